@@ -1,0 +1,33 @@
+#pragma once
+// File access for everything the game stores. Writes that replace a file are
+// atomic and durable: a crash leaves either the old file or the new one whole.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Files {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadText(const fs::path& path);
+std::optional<std::vector<uint8_t>> ReadBytes(const fs::path& path);
+bool Exists(const fs::path& path);
+
+// Temporary file beside the target, write, flush to disk, rename over the
+// target, flush the directory. Returns false (the old file untouched) on failure.
+bool WriteAtomic(const fs::path& path, std::string_view data, bool durable = true);
+bool WriteAtomic(const fs::path& path, const std::vector<uint8_t>& data, bool durable = true);
+
+// Creates the folder and its parents; true when it exists afterwards.
+bool EnsureDirectory(const fs::path& path);
+
+// Tests set a hook that decides, per write stage, whether to fail there; the
+// stages are "open", "write", "sync", "rename". Null clears it.
+using FailureHook = std::function<bool(std::string_view stage, const fs::path& target)>;
+void SetFailureHookForTests(FailureHook hook);
+
+}  // namespace Engine::Files

@@ -1,0 +1,108 @@
+#pragma once
+// Components hold the game's behaviour. The hooks run in this order over an
+// object's life: Awake, OnEnable, Start (before the first Update), then per
+// frame Update and LateUpdate; OnDisable when disabled or deactivated; and
+// OnDestroy at the end of the frame in which it was destroyed.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+class Collider2D;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform* GetTransform() const;
+    RectTransform* GetRectTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsPendingDestroy() const { return _pendingDestroy; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Cancelled when this component is destroyed; work it starts takes it.
+    CancellationToken DestroyCancellationToken();
+
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // The registered type name (for templates and messages), or "Component".
+    virtual const char* TypeName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    // The transform's parent changed (layout and canvases listen).
+    virtual void OnTransformParentChanged() {}
+
+    size_t WorldIndex() const { return _worldIndex; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _pendingDestroy = false;
+    std::unique_ptr<CancellationTokenSource> _destroySource;
+    size_t _worldIndex = static_cast<size_t>(-1);
+};
+
+}  // namespace Engine
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
+
+}  // namespace Engine

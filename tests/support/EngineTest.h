@@ -1,0 +1,58 @@
+#pragma once
+// A fresh headless engine for every test: null back end, fixed frame time,
+// fake wall clock, seeded random source, temporary data folder and a
+// captured log. Static state registered with Engine::StaticReset is reset
+// after each test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace ZembrantTest {
+
+// 2026-01-01 00:00:00 UTC, the fake clock's start.
+std::chrono::system_clock::time_point FakeEpoch();
+
+// A temporary folder removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::filesystem::path SourceDir();
+std::filesystem::path BinaryDir();
+std::filesystem::path FixturesDir();
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Tests adjust the configuration before the engine starts.
+    virtual void Configure(Engine::RuntimeConfig& config) {}
+
+    void Step(int frames = 1);
+    // Steps until the predicate holds; false when maxFrames passed first.
+    bool StepUntil(const std::function<bool()>& predicate, int maxFrames);
+
+    const std::filesystem::path& DataDir() const { return _dataDir->Path(); }
+    Engine::LogCapture& Log() { return *_log; }
+
+private:
+    std::unique_ptr<TempDir> _dataDir;
+    std::unique_ptr<Engine::LogCapture> _log;
+};
+
+}  // namespace ZembrantTest
