@@ -45,6 +45,8 @@ struct BackendConfig {
 };
 
 class Graphics;
+class Texture;
+class AudioDevice;
 
 class Backend {
 public:
@@ -62,6 +64,11 @@ public:
     virtual void EndDraw() = 0;
     virtual Graphics* GetGraphics() = 0;
     virtual bool SaveScreenshot(const std::filesystem::path& path, std::string& error) = 0;
+
+    // Decodes an image file into a texture (the null back end reads only its size).
+    virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file,
+                                                 std::string& error) = 0;
+    virtual AudioDevice* GetAudio() = 0;
 
     // Size of the 9:16 game view in pixels.
     virtual Vector2 ScreenSize() const = 0;

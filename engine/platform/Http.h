@@ -8,9 +8,9 @@
 namespace Engine::Http {
 
 struct Response {
-    long status = 0;        // 0 when no answer came (offline, time-out, TLS failure)
+    long status = 0;  // 0 when no answer came (offline, time-out, TLS failure)
     std::string body;
-    std::string error;      // transport error text when status is 0
+    std::string error;  // transport error text when status is 0
 };
 
 struct Request {

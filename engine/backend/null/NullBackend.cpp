@@ -4,8 +4,10 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/null/NullTextures.h"
 
 namespace Engine {
 namespace {
@@ -61,6 +63,16 @@ public:
         return false;
     }
 
+    std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file,
+                                         std::string& error) override {
+        return NullLoadTexture(file, error);
+    }
+    AudioDevice* GetAudio() override {
+        if (!_audio)
+            _audio = CreateSilentAudioDevice();
+        return _audio.get();
+    }
+
     Vector2 ScreenSize() const override { return _size; }
     double RealTime() const override {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
@@ -70,6 +82,7 @@ public:
 private:
     Vector2 _size{540, 960};
     std::unique_ptr<NullGraphics> _graphics;
+    std::unique_ptr<AudioDevice> _audio;
     std::chrono::steady_clock::time_point _start;
     void (*_previousHandler)(int) = SIG_ERR;
 };

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -85,6 +87,7 @@ public:
     }
 
     void Shutdown() override {
+        _audio.reset();
         if (_view)
             SDL_DestroyTexture(_view);
         if (_renderer)
@@ -144,6 +147,16 @@ public:
             return false;
         }
         return true;
+    }
+
+    std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file,
+                                         std::string& error) override {
+        return SdlLoadTexture(_renderer, file, error);
+    }
+    AudioDevice* GetAudio() override {
+        if (!_audio)
+            _audio = CreateSdlAudioDevice();
+        return _audio.get();
     }
 
     Vector2 ScreenSize() const override {
@@ -249,6 +262,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _view = nullptr;
     std::unique_ptr<SdlGraphics> _graphics;
+    std::unique_ptr<AudioDevice> _audio;
     int _width = 540;
     int _height = 960;
     bool _drewFrame = false;
