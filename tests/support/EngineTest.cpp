@@ -5,6 +5,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 
 namespace ZembrantTest {
 
@@ -56,6 +58,8 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     Engine::Runtime::Shutdown();
     Engine::StaticReset::ResetAll();
+    Engine::Files::SetFailureHookForTests(nullptr);
+    Engine::Http::SetTransportForTests(nullptr);
     Engine::Clock::UseSystem();
     _log.reset();
     Engine::Log::SetConsoleEnabled(true);
