@@ -11,6 +11,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Graphics.h"
 #include "engine/backend/sdl/SdlTextures.h"
+#include "engine/backend/sdl/ThirdPartyAllocations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -49,6 +50,7 @@ public:
     const char* Name() const override { return "sdl"; }
 
     bool Initialize(const BackendConfig& config, std::string& error) override {
+        ThirdPartyAllocations ignoreDriverAllocations;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             error = std::string("SDL could not start: ") + SDL_GetError();
             return false;
@@ -102,6 +104,7 @@ public:
     }
 
     void PollEvents(std::vector<PlatformEvent>& out) override {
+        ThirdPartyAllocations ignoreDriverAllocations;
         out = TakeQueued();
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -109,11 +112,13 @@ public:
     }
 
     void BeginDraw() override {
+        ThirdPartyAllocations ignoreDriverAllocations;
         SDL_SetRenderTarget(_renderer, _view);
         _graphics->Clear(Color(0.08f, 0.09f, 0.11f, 1.0f));
     }
 
     void EndDraw() override {
+        ThirdPartyAllocations ignoreDriverAllocations;
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
@@ -125,6 +130,7 @@ public:
     Graphics* GetGraphics() override { return _graphics.get(); }
 
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) override {
+        ThirdPartyAllocations ignoreDriverAllocations;
         if (!_drewFrame) {
             error = "no frame has been drawn yet";
             return false;
