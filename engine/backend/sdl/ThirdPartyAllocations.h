@@ -15,6 +15,12 @@ struct ThirdPartyAllocations {
 }  // namespace Engine
 #else
 namespace Engine {
-struct ThirdPartyAllocations {};
+struct ThirdPartyAllocations {
+    // User-provided, so a scope object is not an unused variable.
+    ThirdPartyAllocations() {}
+    ~ThirdPartyAllocations() {}
+    ThirdPartyAllocations(const ThirdPartyAllocations&) = delete;
+    ThirdPartyAllocations& operator=(const ThirdPartyAllocations&) = delete;
+};
 }  // namespace Engine
 #endif
