@@ -30,6 +30,7 @@ format:
 
 format-check:
 	@scripts/format.sh check
+	@python3 scripts/lint-coroutines.py
 
 bench: setup
 	cmake --preset bench >/dev/null
@@ -39,7 +40,7 @@ bench: setup
 fuzz: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/tests/fuzz/*_fuzz; do echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS) tests/fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build/fuzz/tests/fuzz/*_fuzz; do n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; echo "== $$n"; $$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; done
 
 clean:
 	rm -rf build

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -23,6 +26,43 @@ Engine::RuntimeConfig MakeConfig(const Zembrant::Options& o) {
                             std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content" / "resources"};
     config.simulatedRealtime = false;
     return config;
+}
+
+// Reads and checks the script before the engine starts, so a bad line
+// costs no start-up.
+bool LoadScript(const Zembrant::Options& o, std::vector<Zembrant::ScriptCommand>& commands) {
+    auto text = Engine::Files::ReadText(o.script);
+    if (!text) {
+        std::fprintf(stderr, "zembrant: cannot read the script %s\n", o.script.c_str());
+        return false;
+    }
+    Zembrant::ScriptParseResult parsed = Zembrant::ParseScript(*text, o.script, !o.headless);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "zembrant: %s\n", parsed.error.c_str());
+        return false;
+    }
+    commands = std::move(parsed.commands);
+    return true;
+}
+
+// Scripted frames run back to back: the game advances by whole frames
+// anyway, and an end-to-end run should not wait on the wall clock.
+int RunScript(Zembrant::ScriptRunner& runner, int64_t maxFrames, int64_t& frames) {
+    using State = Zembrant::ScriptRunner::State;
+    while (!Engine::Application::QuitRequested() && (maxFrames == 0 || frames < maxFrames)) {
+        State state = runner.BeforeFrame();
+        if (state == State::Failed) {
+            std::fprintf(stderr, "zembrant: %s\n", runner.Error().c_str());
+            return 2;
+        }
+        if (state == State::Quit)
+            return 0;
+        if (state == State::Finished)
+            break;
+        Engine::Runtime::Step(true);
+        ++frames;
+    }
+    return -1;  // the script is over; the game goes on
 }
 
 }  // namespace
@@ -50,13 +90,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::vector<Zembrant::ScriptCommand> script;
+    if (!o.script.empty() && !LoadScript(o, script))
+        return 2;
+
     std::string error;
     if (!Engine::Runtime::Initialize(MakeConfig(o), error)) {
         std::fprintf(stderr, "zembrant: %s\n", error.c_str());
         return 1;
     }
-    Engine::Runtime::Run(o.frames);
     int status = 0;
+    int64_t frames = 0;
+    if (!o.script.empty()) {
+        Zembrant::ScriptRunner runner(std::move(script), o.script);
+        status = RunScript(runner, o.frames, frames);
+    }
+    if (status < 0 || o.script.empty()) {
+        status = 0;
+        if (o.frames == 0 || frames < o.frames)
+            Engine::Runtime::Run(o.frames == 0 ? 0 : o.frames - frames);
+    }
     if (!o.screenshot.empty()) {
         if (!Engine::Runtime::GetBackend().SaveScreenshot(o.screenshot, error)) {
             std::fprintf(stderr, "zembrant: screenshot failed: %s\n", error.c_str());

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/null/NullGraphics.h"
 #include "engine/backend/null/NullTextures.h"
 
 namespace Engine {
@@ -17,17 +18,6 @@ std::atomic<bool> g_interrupted{false};
 void OnInterrupt(int) {
     g_interrupted.store(true);
 }
-
-class NullGraphics : public Graphics {
-public:
-    explicit NullGraphics(Vector2 size) : _size(size) {}
-    void Clear(Color) override {}
-    void FillRect(const Rect&, Color) override {}
-    Vector2 Size() const override { return _size; }
-
-private:
-    Vector2 _size;
-};
 
 class NullBackend : public Backend {
 public:

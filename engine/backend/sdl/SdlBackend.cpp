@@ -10,6 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/sdl/SdlGraphics.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/backend/sdl/ThirdPartyAllocations.h"
 #include "engine/core/Application.h"
@@ -17,33 +18,6 @@
 
 namespace Engine {
 namespace {
-
-class SdlGraphics : public Graphics {
-public:
-    SdlGraphics(SDL_Renderer* renderer, Vector2 size) : _renderer(renderer), _size(size) {}
-    void Clear(Color c) override {
-        SetColor(c);
-        SDL_RenderClear(_renderer);
-    }
-    void FillRect(const Rect& rect, Color c) override {
-        SetColor(c);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_FRect r{rect.x, _size.y - rect.y - rect.height, rect.width, rect.height};
-        SDL_RenderFillRectF(_renderer, &r);
-    }
-    Vector2 Size() const override { return _size; }
-    SDL_Renderer* Renderer() const { return _renderer; }
-
-private:
-    void SetColor(Color c) {
-        auto b = [](float v) {
-            return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
-        };
-        SDL_SetRenderDrawColor(_renderer, b(c.r), b(c.g), b(c.b), b(c.a));
-    }
-    SDL_Renderer* _renderer;
-    Vector2 _size;
-};
 
 class SdlBackend : public Backend {
 public:
@@ -65,6 +39,8 @@ public:
             SDL_Quit();
             return false;
         }
+        // Sprites are scaled on screen; smooth them rather than show blocky texels.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         _renderer = SDL_CreateRenderer(_window, -1, flags);
         if (_renderer == nullptr)
@@ -83,13 +59,15 @@ public:
             return false;
         }
         _graphics = std::make_unique<SdlGraphics>(
-            _renderer, Vector2(static_cast<float>(_width), static_cast<float>(_height)));
+            _renderer, _view, Vector2(static_cast<float>(_width), static_cast<float>(_height)));
         _start = std::chrono::steady_clock::now();
         return true;
     }
 
     void Shutdown() override {
         _audio.reset();
+        // Text and generated textures go while their renderer still exists.
+        _graphics.reset();
         if (_view)
             SDL_DestroyTexture(_view);
         if (_renderer)
@@ -99,7 +77,6 @@ public:
         _view = nullptr;
         _renderer = nullptr;
         _window = nullptr;
-        _graphics.reset();
         SDL_Quit();
     }
 
@@ -119,6 +96,7 @@ public:
 
     void EndDraw() override {
         ThirdPartyAllocations ignoreDriverAllocations;
+        _graphics->EndFrame();
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
@@ -135,18 +113,18 @@ public:
             error = "no frame has been drawn yet";
             return false;
         }
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_SetRenderTarget(_renderer, _view);
-        int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                      surface->pitch);
-        SDL_SetRenderTarget(_renderer, nullptr);
-        if (rc != 0) {
-            error = std::string("reading the frame failed: ") + SDL_GetError();
-            SDL_FreeSurface(surface);
+        std::vector<uint8_t> pixels;
+        int w = 0;
+        int h = 0;
+        if (!_graphics->ReadPixels(pixels, w, h, error))
+            return false;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            error = std::string("preparing the PNG failed: ") + SDL_GetError();
             return false;
         }
-        rc = IMG_SavePNG(surface, path.string().c_str());
+        int rc = IMG_SavePNG(surface, path.string().c_str());
         SDL_FreeSurface(surface);
         if (rc != 0) {
             error = std::string("writing the PNG failed: ") + IMG_GetError();

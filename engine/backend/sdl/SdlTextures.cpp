@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Engine {
 
 std::shared_ptr<Texture> SdlLoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
@@ -27,6 +30,16 @@ std::shared_ptr<Texture> SdlLoadTexture(SDL_Renderer* renderer, const std::files
             SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
             texture->native = std::shared_ptr<void>(
                 native, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+        }
+    }
+    if (!texture->native) {
+        // No renderer to take it now: keep the pixels for a later upload.
+        const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+        texture->pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+        for (int y = 0; y < rgba->h; ++y) {
+            std::copy_n(rows + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                        static_cast<size_t>(rgba->w) * 4,
+                        texture->pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
         }
     }
     SDL_FreeSurface(rgba);

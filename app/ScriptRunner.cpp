@@ -1,0 +1,214 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Zembrant {
+namespace {
+
+constexpr float REFERENCE_WIDTH = 1080.0f;
+constexpr float REFERENCE_HEIGHT = 1920.0f;
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos)
+        return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+template <class T>
+bool Number(std::string_view text, T& out) {
+    if (text.empty())
+        return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at < s.size()) {
+        size_t b = s.find_first_not_of(" \t", at);
+        if (b == std::string_view::npos)
+            break;
+        size_t e = s.find_first_of(" \t", b);
+        out.push_back(s.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
+        at = e == std::string_view::npos ? s.size() : e;
+    }
+    return out;
+}
+
+// The command of one line, or the reason it is not one.
+std::optional<ScriptCommand> ParseLine(std::string_view line, bool canScreenshot,
+                                       std::string& reason) {
+    using Kind = ScriptCommand::Kind;
+    auto words = Words(line);
+    std::string_view name = words[0];
+    std::string_view rest = Trim(line.substr(name.size()));
+    ScriptCommand c;
+    if (name == "wait") {
+        c.kind = Kind::Wait;
+        if (words.size() != 2 || !Number(words[1], c.frames) || c.frames <= 0) {
+            reason = "wait needs a positive whole number of frames";
+            return std::nullopt;
+        }
+    } else if (name == "tap") {
+        c.kind = Kind::Tap;
+        if (words.size() != 3 || !Number(words[1], c.x) || !Number(words[2], c.y)) {
+            reason = "tap needs two numbers, X and Y";
+            return std::nullopt;
+        }
+        if (c.x < 0 || c.x > REFERENCE_WIDTH || c.y < 0 || c.y > REFERENCE_HEIGHT) {
+            reason = "tap " + std::string(words[1]) + " " + std::string(words[2]) +
+                     " is outside the 1080 x 1920 screen";
+            return std::nullopt;
+        }
+    } else if (name == "tap-object" || name == "screenshot") {
+        c.kind = name == "tap-object" ? Kind::TapObject : Kind::Screenshot;
+        c.argument = std::string(rest);
+        if (c.argument.empty()) {
+            reason = std::string(name) + " needs a path";
+            return std::nullopt;
+        }
+        if (c.kind == Kind::Screenshot && !canScreenshot) {
+            reason = "screenshot needs the window back end; drop --headless";
+            return std::nullopt;
+        }
+    } else if (name == "quit") {
+        c.kind = Kind::Quit;
+        if (words.size() != 1) {
+            reason = "quit takes nothing after it";
+            return std::nullopt;
+        }
+    } else {
+        reason = "unknown command '" + std::string(name) + "'";
+        return std::nullopt;
+    }
+    return c;
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text, const std::string& fileName,
+                              bool canScreenshot) {
+    ScriptParseResult result;
+    int number = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        std::string_view raw =
+            text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        at = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++number;
+        std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::string reason;
+        std::optional<ScriptCommand> command = ParseLine(line, canScreenshot, reason);
+        if (!command) {
+            result.error = fileName + ":" + std::to_string(number) + ": " + reason;
+            result.commands.clear();
+            return result;
+        }
+        command->line = number;
+        result.commands.push_back(*command);
+    }
+    return result;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
+    : _commands(std::move(commands)), _fileName(std::move(fileName)) {}
+
+ScriptRunner::State ScriptRunner::BeforeFrame() {
+    if (_state != State::Running)
+        return _state;
+    if (_releasePending) {
+        // The press went in last frame; the release ends the tap this frame.
+        Engine::PlatformEvent up;
+        up.type = Engine::PlatformEvent::Type::PointerUp;
+        up.position = {_tapX, _tapY};
+        Engine::Runtime::GetBackend().QueueEvent(up);
+        _releasePending = false;
+        return _state;
+    }
+    if (_waiting > 0) {
+        --_waiting;
+        return _state;
+    }
+    while (_next < _commands.size()) {
+        Step step = Run(_commands[_next++]);
+        if (step == Step::Stop)
+            return _state;
+        if (step == Step::Yield)
+            return _state;
+    }
+    _state = State::Finished;
+    return _state;
+}
+
+ScriptRunner::Step ScriptRunner::Fail(const ScriptCommand& command, const std::string& reason) {
+    _error = _fileName + ":" + std::to_string(command.line) + ": " + reason;
+    _state = State::Failed;
+    return Step::Stop;
+}
+
+ScriptRunner::Step ScriptRunner::Tap(float pixelX, float pixelY) {
+    _tapX = pixelX;
+    _tapY = pixelY;
+    Engine::PlatformEvent down;
+    down.type = Engine::PlatformEvent::Type::PointerDown;
+    down.position = {pixelX, pixelY};
+    Engine::Runtime::GetBackend().QueueEvent(down);
+    _releasePending = true;
+    return Step::Yield;
+}
+
+ScriptRunner::Step ScriptRunner::Run(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    Engine::Vector2 screen = Engine::Runtime::GetBackend().ScreenSize();
+    switch (c.kind) {
+        case Kind::Wait:
+            _waiting = c.frames - 1;
+            return Step::Yield;
+        case Kind::Tap:
+            return Tap(c.x * screen.x / REFERENCE_WIDTH, c.y * screen.y / REFERENCE_HEIGHT);
+        case Kind::TapObject: {
+            Engine::GameObject* go = Engine::World::Find(c.argument);
+            if (go == nullptr)
+                return Fail(c, "no object at '" + c.argument + "'");
+            if (!go->ActiveInHierarchy())
+                return Fail(c, "'" + c.argument + "' is not active");
+            const Engine::RectTransform* rt = go->GetRectTransform();
+            if (rt == nullptr)
+                return Fail(c, "'" + c.argument + "' is not a UI object");
+            Engine::Canvas::ForceUpdateCanvases();
+            std::optional<Engine::Rect> rect = Engine::UiSystem::ScreenRect(*rt);
+            Engine::Vector2 centre = rect->Center();
+            if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)
+                return Fail(c, "'" + c.argument + "' is off the screen");
+            return Tap(centre.x, centre.y);
+        }
+        case Kind::Screenshot: {
+            std::string error;
+            if (!Engine::Runtime::GetBackend().SaveScreenshot(c.argument, error))
+                return Fail(c, "screenshot failed: " + error);
+            return Step::Next;
+        }
+        case Kind::Quit:
+            _state = State::Quit;
+            return Step::Stop;
+    }
+    return Step::Next;
+}
+
+}  // namespace Zembrant

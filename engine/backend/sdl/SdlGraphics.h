@@ -1,0 +1,63 @@
+#pragma once
+// Drawing through SDL's renderer into the game-view texture.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/Graphics.h"
+#include "engine/backend/sdl/SdlText.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace Engine {
+
+// Wraps an SDL texture for Texture::native. The texture is destroyed with
+// the last handle, unless its renderer has gone first (SDL freed it then):
+// assets may outlive a runtime, as they do between tests.
+std::shared_ptr<void> AdoptSdlTexture(SDL_Texture* texture);
+
+class SdlGraphics : public Graphics {
+public:
+    SdlGraphics(SDL_Renderer* renderer, SDL_Texture* view, Vector2 size);
+    ~SdlGraphics() override;
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+    void Clear(Color color) override;
+    void FillRect(const Rect& rect, Color color) override;
+    Vector2 Size() const override { return _size; }
+    void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendMode blend) override;
+    void SetClipRect(const Rect* rect) override;
+    std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<uint8_t> rgba,
+                                           const std::string& name) override;
+    TextRasterizer& Text() override { return *_text; }
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height,
+                    std::string& error) override;
+    bool Draws() const override { return true; }
+
+    // Once per frame, after the frame is drawn.
+    void EndFrame();
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    void SetColor(Color color);
+    // A white copy of a texture with its alpha, made once per texture.
+    SDL_Texture* Silhouette(SDL_Texture* texture);
+    struct SilhouetteEntry {
+        std::weak_ptr<void> original;
+        std::shared_ptr<void> silhouette;
+    };
+
+    SDL_Renderer* _renderer;
+    SDL_Texture* _view;
+    Vector2 _size;
+    std::unique_ptr<SdlTextRasterizer> _text;
+    std::vector<SDL_Vertex> _scratch;
+    std::shared_ptr<bool> _alive;
+    std::map<const void*, SilhouetteEntry> _silhouettes;
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/render/RenderContext.h"
+
+namespace Engine {
+namespace {
+constexpr size_t FLUSH_VERTICES = 8192;
+}
+
+void RenderContext::BeginPass(const Camera* camera, const Matrix4x4& view) {
+    _camera = camera;
+    _view = view;
+}
+
+void RenderContext::Prepare(const Texture* texture, BlendMode blend) {
+    if (!_vertices.empty() &&
+        (texture != _texture || blend != _blend || _vertices.size() > FLUSH_VERTICES))
+        Flush();
+    _texture = texture;
+    _blend = blend;
+}
+
+void RenderContext::Quad(const Texture* texture, BlendMode blend, const Vector2 corners[4],
+                         const Vector2 uvs[4], const Color colors[4]) {
+    Prepare(texture, blend);
+    int base = static_cast<int>(_vertices.size());
+    for (int i = 0; i < 4; ++i)
+        _vertices.push_back({corners[i], colors[i], uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(base + i);
+}
+
+void RenderContext::Quad(const Texture* texture, BlendMode blend, const Vector2 corners[4],
+                         const Vector2 uvs[4], Color color) {
+    const Color colors[4] = {color, color, color, color};
+    Quad(texture, blend, corners, uvs, colors);
+}
+
+void RenderContext::ShadedQuad(const Texture* texture, const Vector2 corners[4],
+                               const Vector2 uvs[4], Color color, const Shade& shade) {
+    Quad(texture, BlendMode::Alpha, corners, uvs, color * shade.tint);
+    if (shade.flash <= 0.0f)
+        return;
+    // Light over the sprite's own shape: its alpha limits the flash.
+    Color c = shade.flashColor;
+    float k = shade.flash * color.a * shade.tint.a;
+    Quad(texture, BlendMode::Flash, corners, uvs, Color(c.r * k, c.g * k, c.b * k, 1.0f));
+}
+
+void RenderContext::Fan(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                        int count) {
+    if (count < 3)
+        return;
+    Prepare(texture, blend);
+    int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices, vertices + count);
+    for (int i = 1; i + 1 < count; ++i) {
+        _indices.push_back(base);
+        _indices.push_back(base + i);
+        _indices.push_back(base + i + 1);
+    }
+}
+
+void RenderContext::Triangles(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                              int count, const int* indices, int indexCount) {
+    if (count <= 0 || indexCount <= 0)
+        return;
+    Prepare(texture, blend);
+    int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices, vertices + count);
+    for (int i = 0; i < indexCount; ++i)
+        _indices.push_back(base + indices[i]);
+}
+
+void RenderContext::SetClip(const std::optional<Rect>& clip) {
+    if (clip == _clip)
+        return;
+    Flush();
+    _clip = clip;
+    _graphics.SetClipRect(_clip ? &*_clip : nullptr);
+}
+
+void RenderContext::Flush() {
+    if (_vertices.empty())
+        return;
+    _triangles += _indices.size() / 3;
+    _graphics.DrawTriangles(_texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                            _indices.data(), static_cast<int>(_indices.size()), _blend);
+    _vertices.clear();
+    _indices.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "services/ads/WatchRewardManager.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "services/ads/AdsManager.h"
+
+namespace Quarn::Ads {
+namespace {
+
+std::unique_ptr<WatchRewardManager>& Stored() {
+    static std::unique_ptr<WatchRewardManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+WatchRewardManager* WatchRewardManager::Instance() {
+    auto& instance = Stored();
+    if (!instance) {
+        Engine::StaticReset::Register("Quarn::Ads::WatchRewardManager", [] { Stored().reset(); });
+        instance = std::make_unique<WatchRewardManager>();
+    }
+    return instance.get();
+}
+
+void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
+                               std::string rewardItem) {
+    using VexilFramework::Ads::AdsManager;
+    AdsManager::Instance()->ShowRewardedAd(
+        [grant = std::move(endWatchRewardCallback), tag = std::move(rewardItem)](bool watched) {
+            if (!watched) {
+                Engine::Log::Info("Reward Video 시청 실패");
+                return;
+            }
+            if (grant)
+                grant();
+            AdsManager* ads = AdsManager::Instance();
+            if (ads && !ads->ImpressionAction.Empty())
+                ads->ImpressionAction.Invoke(tag, "");
+            Engine::Log::Info("Reward Video 시청 완료");
+        });
+}
+
+}  // namespace Quarn::Ads

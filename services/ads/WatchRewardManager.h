@@ -1,0 +1,19 @@
+#pragma once
+// Turns a rewarded advertisement and the grant that follows a watched one
+// into one call. Each placement owns its grant; the grant is the only answer.
+#include <functional>
+#include <string>
+
+namespace Quarn::Ads {
+
+class WatchRewardManager {
+public:
+    static WatchRewardManager* Instance();
+
+    // The grant runs at most once, on the main loop, after the advertisement
+    // has closed having paid; then the placement is reported as an
+    // impression. Anything else only logs.
+    void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem);
+};
+
+}  // namespace Quarn::Ads

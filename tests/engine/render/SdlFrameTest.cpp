@@ -1,0 +1,150 @@
+// A frame drawn by the SDL back end (offscreen video, software renderer):
+// the colours at a few pixels show that sprites, materials, canvases and
+// texts really reach the picture, in the right order.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/backend/Graphics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shading.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiScene.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SdlFrameTest : public ZembrantTest::UiScene {
+protected:
+    void Configure(RuntimeConfig& config) override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        config.headless = false;
+    }
+
+    std::shared_ptr<Engine::Sprite> SolidSprite(Color c) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 16; ++i) {
+            for (float v : {c.r, c.g, c.b, c.a})
+                rgba.push_back(static_cast<uint8_t>(v * 255.0f));
+        }
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->texture = Runtime::GetBackend().GetGraphics()->CreateTexture(4, 4, rgba, "solid");
+        sprite->rect = Rect(0, 0, 4, 4);
+        sprite->pixelsPerUnit = 4.0f;  // one world unit
+        return sprite;
+    }
+
+    SpriteRenderer* Place(const char* name, Color c, Vector2 at, int order) {
+        auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        r->sprite = SolidSprite(c);
+        r->sortingOrder = order;
+        r->GetTransform()->SetPosition({at.x, at.y, 0});
+        return r;
+    }
+
+    void Capture() {
+        Step();
+        std::string error;
+        ASSERT_TRUE(Runtime::GetBackend().GetGraphics()->ReadPixels(pixels, width, height, error))
+            << error;
+    }
+
+    // x, y in game-view pixels from the bottom-left.
+    Rgb At(int x, int y) const {
+        size_t at = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
+                     static_cast<size_t>(x)) *
+                    4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2]};
+    }
+
+    int BrightPixels(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                Rgb p = At(x, y);
+                n += (p.r > 160 && p.g > 160 && p.b > 160) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+void PrintTo(const Rgb& c, std::ostream* os) {
+    *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+TEST_F(SdlFrameTest, SpritesCanvasesAndMaterialsDrawInOrder) {
+    Camera* camera = MakeCamera();
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    // 5 units of half height: 96 pixels a unit, the world's origin at (270, 480).
+    Place("red", Color(1, 0, 0, 1), {0, 0}, 0);
+    Place("green", Color(0, 1, 0, 1), {0.5f, 0}, 1);
+    SpriteRenderer* hit = Place("hit", Color(1, 0, 0, 1), {0, 3}, 0);
+    auto flash = std::make_shared<Material>();
+    flash->shader = Shading::HIT_EFFECT_SHADER;
+    hit->sharedMaterial = flash;
+    MaterialPropertyBlock block;
+    block.SetFloat(Shading::HIT_EFFECT_BLEND, 1.0f);
+    hit->SetPropertyBlock(block);
+
+    Canvas* canvas = MakeCanvas("Canvas", 0, camera);
+    // Over the red sprite's left part, in reference units from the canvas centre.
+    MakeImage(canvas->GetGameObject(), "Badge", {-160, 0}, {80, 80}, Color(1, 1, 0, 1));
+    Capture();
+
+    EXPECT_THAT(At(10, 10), IsRgb(0, 0, 255)) << "background";
+    EXPECT_THAT(At(250, 470), IsRgb(255, 0, 0)) << "red sprite";
+    EXPECT_THAT(At(300, 470), IsRgb(0, 255, 0)) << "green over red: higher order";
+    EXPECT_THAT(At(360, 470), IsRgb(0, 255, 0)) << "green alone";
+    EXPECT_THAT(At(270, 480 + 3 * 96), IsRgb(255, 255, 255)) << "hit flash at full blend";
+    EXPECT_THAT(At(190, 480), IsRgb(255, 255, 0)) << "the canvas draws over the world";
+    EXPECT_THAT(At(140, 480), IsRgb(0, 0, 255));
+}
+
+TEST_F(SdlFrameTest, TextsInBothLanguagesAreDrawnWithTheirFonts) {
+    Canvas* canvas = MakeCanvas("Canvas", 0, nullptr);
+    MakeImage(canvas->GetGameObject(), "Back", {0, 0}, {1080, 1920}, Color(0, 0, 0, 1));
+    auto makeText = [&](const char* name, const char* content, float y) {
+        GameObject* go = MakeRect(canvas->GetGameObject(), name, {0, y}, {800, 160});
+        auto* text = go->AddComponent<Text>();
+        text->text = content;
+        text->fontSize = 100;
+        text->alignment = TextAlignment::Center;
+        return text;
+    };
+    Text* english = makeText("English", "Victory", 300);
+    Text* chinese = makeText("Chinese", "<b>勝利</b>", -300);
+    Capture();
+
+    // Each text's box (400 x 80 pixels) holds lit pixels; the space between them none.
+    EXPECT_GT(BrightPixels(70, 590, 470, 670), 400);
+    EXPECT_GT(BrightPixels(70, 290, 470, 370), 400);
+    EXPECT_EQ(BrightPixels(70, 440, 470, 520), 0);
+    const auto& runs = chinese->CurrentLayout().runs;
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].face.file, Fonts::NOTO_SANS_CJK) << "ideographs come from the CJK font";
+    ASSERT_FALSE(english->CurrentLayout().runs.empty());
+    EXPECT_EQ(english->CurrentLayout().runs[0].face.file, Fonts::DEJAVU_SANS);
+}
+
+}  // namespace
