@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zembrant: %s\n", error.c_str());
         return 1;
     }
+    Engine::StartupHooks::RunBeforeFirstScene();
     int status = 0;
     int64_t frames = 0;
     if (!o.script.empty()) {

@@ -264,8 +264,10 @@ Object* TemplateBuilder::Pick(GameObject& go, const std::string& component,
             throw std::runtime_error("no component type '" + component + "' is registered");
     }
     for (const auto& c : go.Components()) {
-        bool nameFits = component.empty() || (named ? std::type_index(typeid(*c)) == named->type
-                                                    : component == c->TypeName());
+        const Component& candidate = *c;
+        bool nameFits =
+            component.empty() || (named ? std::type_index(typeid(candidate)) == named->type
+                                        : component == c->TypeName());
         if (nameFits && IsInstanceOf<Object>(c.get(), wanted))
             return c.get();
     }

@@ -31,6 +31,7 @@ void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
     // A trail switched back on starts at the object, not where it was last drawn.
     _points.clear();
+    _sampled = false;
     auto& trails = Trails();
     if (std::find(trails.begin(), trails.end(), this) == trails.end())
         trails.push_back(this);
@@ -54,9 +55,13 @@ void TrailRenderer::Sample(double now) {
     _points.erase(std::remove_if(_points.begin(), _points.end(), expired), _points.end());
     if (!emitting)
         return;
+    // Points come from moving: an object standing still lets its trail fade.
     Vector3 here = GetTransform()->Position();
-    if (_points.empty() || Vector3::Distance(_points.back().position, here) >= minVertexDistance)
+    if (!_sampled || Vector3::Distance(_lastSample, here) >= minVertexDistance) {
         _points.push_back({here, now});
+        _lastSample = here;
+        _sampled = true;
+    }
 }
 
 void TrailRenderer::Draw(RenderContext& context) {

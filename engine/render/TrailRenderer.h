@@ -19,7 +19,10 @@ public:
     bool emitting = true;
 
     // Forgets every point; the trail starts again from the object.
-    void Clear() { _points.clear(); }
+    void Clear() {
+        _points.clear();
+        _sampled = false;
+    }
     int PositionCount() const { return static_cast<int>(_points.size()); }
 
     void OnEnable() override;
@@ -35,6 +38,8 @@ private:
     };
     void Sample(double now);
     std::vector<Point> _points;
+    Vector3 _lastSample;
+    bool _sampled = false;
 };
 
 }  // namespace Engine

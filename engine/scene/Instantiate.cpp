@@ -14,10 +14,11 @@ void CheckClonable(const GameObject* go) {
     for (auto& c : go->Components()) {
         if (dynamic_cast<const Transform*>(c.get()))
             continue;
-        const ComponentTypeInfo* info = ComponentRegistry::Find(typeid(*c));
+        const Component& component = *c;
+        const ComponentTypeInfo* info = ComponentRegistry::Find(typeid(component));
         if (info == nullptr || !info->create) {
             throw std::runtime_error("Cannot clone '" + go->GetTransform()->HierarchyPath() +
-                                     "': its component of type " + typeid(*c).name() +
+                                     "': its component of type " + typeid(component).name() +
                                      " is not registered");
         }
     }
@@ -49,7 +50,8 @@ GameObject* CloneObject(const GameObject* original, Transform* parent, CloneCont
     for (auto& c : original->Components()) {
         if (dynamic_cast<const Transform*>(c.get()))
             continue;
-        const ComponentTypeInfo* info = ComponentRegistry::Find(typeid(*c));
+        const Component& component = *c;
+        const ComponentTypeInfo* info = ComponentRegistry::Find(typeid(component));
         Component* made = clone->Attach(info->create());
         made->SetEnabled(c->Enabled());
         ctx.Map(c.get(), made);

@@ -83,10 +83,12 @@ bool Text::SetFontMaterialPreset(std::string_view presetName) {
 }
 
 float Text::EstimatedPixelsPerUnit() const {
+    // What the painter will find when the canvas draws this text.
     const Canvas* canvas = GetCanvas();
-    float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    Vector3 lossy = GetTransform()->LossyScale();
-    return std::max(scale * std::fabs(lossy.x), 0.01f);
+    Matrix4x4 toPixels = GetTransform()->LocalToWorldMatrix();
+    if (canvas != nullptr)
+        toPixels = canvas->ViewMatrix() * toPixels;
+    return std::max(toPixels.MultiplyVector({1, 0, 0}).Magnitude(), 0.01f);
 }
 
 Text::Request Text::BaseRequest(float ppu) const {

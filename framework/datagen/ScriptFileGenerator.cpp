@@ -26,8 +26,8 @@ std::string WrapCall(size_t indent, const std::string& head, const std::vector<s
     std::string line = text;
     for (size_t i = 0; i < args.size(); ++i) {
         bool last = i + 1 == args.size();
-        std::string piece = args[i] + (last ? tail : ",");
-        if (i > 0 && line.size() + 1 + piece.size() > COLUMN_LIMIT) {
+        std::string argument = args[i] + (last ? tail : ",");
+        if (i > 0 && line.size() + 1 + argument.size() > COLUMN_LIMIT) {
             text += "\n";
             line = Spaces(indent + head.size());
             text += line;
@@ -35,8 +35,8 @@ std::string WrapCall(size_t indent, const std::string& head, const std::vector<s
             text += " ";
             line += " ";
         }
-        text += piece;
-        line += piece;
+        text += argument;
+        line += argument;
     }
     return text + "\n";
 }

@@ -12,6 +12,7 @@
 #include "game/data/DateText.h"
 #include "game/data/DateTimeWatcher.h"
 #include "game/data/SaveData_User.h"
+#include "presentation/util/PlayTimeUpdater.h"
 
 namespace Quarn::Data {
 namespace {
@@ -26,11 +27,6 @@ int MaxStamina() {
 std::unique_ptr<DateTimeManager>& InstanceSlot() {
     static std::unique_ptr<DateTimeManager> instance;
     return instance;
-}
-
-DateTimeManager::PlayTimeUpdaterFactory& Factory() {
-    static DateTimeManager::PlayTimeUpdaterFactory factory;
-    return factory;
 }
 
 int RoundHalfEven(double seconds) {
@@ -53,28 +49,25 @@ DateTimeManager& DateTimeManager::Instance() {
     return *instance;
 }
 
-void DateTimeManager::SetPlayTimeUpdaterFactory(PlayTimeUpdaterFactory factory) {
-    Factory() = std::move(factory);
-    Engine::StaticReset::Register("Quarn::Data::DateTimeManager factory",
-                                  [] { Factory() = nullptr; });
-}
-
+// What the clock made goes with it, so nothing is left calling into it.
 DateTimeManager::~DateTimeManager() {
     StopStaminaRecovery();
-    if (DateTimeWatcher* watcher = _watcher.Get())
+    if (DateTimeWatcher* watcher = _watcher.Get()) {
         watcher->Bind(nullptr);
+        Engine::DestroyImmediate(watcher->GetGameObject());
+    }
+    if (auto* updater = _playTimeUpdater.Get())
+        Engine::DestroyImmediate(updater->GetGameObject());
 }
 
 int DateTimeManager::PlayTime() const {
-    return _playTimeUpdaterComponent.Get() && _playTimeUpdater
-               ? RoundHalfEven(_playTimeUpdater->TotalPlayTime())
-               : 0;
+    auto* updater = _playTimeUpdater.Get();
+    return updater ? RoundHalfEven(updater->TotalPlayTime()) : 0;
 }
 
 int DateTimeManager::SessionPlayTime() const {
-    return _playTimeUpdaterComponent.Get() && _playTimeUpdater
-               ? RoundHalfEven(_playTimeUpdater->SessionPlayTime())
-               : 0;
+    auto* updater = _playTimeUpdater.Get();
+    return updater ? RoundHalfEven(updater->SessionPlayTime()) : 0;
 }
 
 void DateTimeManager::Initialize() {
@@ -118,14 +111,11 @@ void DateTimeManager::CreateWatcher() {
 
 void DateTimeManager::InitPlayTimeUpdater(IUserData* userData) {
     Engine::GameObject* host = Engine::GameObject::Create("PlayTimeUpdater");
-    if (!Factory())
-        return;
-    _playTimeUpdater = Factory()(*host);
-    _playTimeUpdaterComponent = dynamic_cast<Engine::Component*>(_playTimeUpdater);
-    if (!_playTimeUpdater)
-        return;
-    _playTimeUpdater->OnUserPlayTimeUpdated().Add([this] { OnUserPlayTimeUpdated(); });
-    _playTimeUpdater->Initialize(userData);
+    auto* updater = host->AddComponent<Quarn::Util::PlayTimeUpdater>();
+    _playTimeUpdater = updater;
+    // Handlers attached to our event later still hear every notification.
+    updater->OnUserPlayTimeUpdated().Add([this] { OnUserPlayTimeUpdated(); });
+    updater->Initialize(userData);
 }
 
 void DateTimeManager::OfflineReward(TimePoint lastLogin) {

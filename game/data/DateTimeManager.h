@@ -4,7 +4,6 @@
 // and the play-time tracker's notifications.
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,12 +13,11 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
 #include "game/data/DataManager.h"
-#include "game/data/IPlayTimeUpdater.h"
+#include "game/data/IUserData.h"
 
-namespace Engine {
-class Component;
-class GameObject;
-}  // namespace Engine
+namespace Quarn::Util {
+class PlayTimeUpdater;
+}  // namespace Quarn::Util
 
 namespace Quarn::Data {
 
@@ -31,11 +29,8 @@ class UserData;
 class DateTimeManager {
 public:
     using TimePoint = Engine::Clock::TimePoint;
-    // Adds the play-time updater to its scene object and returns it.
-    using PlayTimeUpdaterFactory = std::function<IPlayTimeUpdater*(Engine::GameObject& host)>;
 
     static DateTimeManager& Instance();
-    static void SetPlayTimeUpdaterFactory(PlayTimeUpdaterFactory factory);
 
     DateTimeManager() = default;
     ~DateTimeManager();
@@ -81,8 +76,7 @@ private:
     IUserCurrency* _userCurrency = nullptr;
     ITimeData* _userDateTime = nullptr;
     UserData* _userData = nullptr;
-    Engine::Ref<Engine::Component> _playTimeUpdaterComponent;
-    IPlayTimeUpdater* _playTimeUpdater = nullptr;
+    Engine::Ref<Quarn::Util::PlayTimeUpdater> _playTimeUpdater;
     Engine::Ref<DateTimeWatcher> _watcher;
     std::unique_ptr<Engine::CancellationTokenSource> _ctsRecovery;
     // The day whose daily allowances the records hold.

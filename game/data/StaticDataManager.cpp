@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "framework/data/ConfigValues.h"
 #include "framework/data/DataLoader.h"
@@ -14,6 +12,7 @@
 #include "framework/data/UnitDataExtension.h"
 #include "game/data/NodeUpgradeExtension.h"
 #include "game/data/UnitUpgradeDataExtension.h"
+#include "presentation/assets/AddressableUtil.h"
 
 namespace Quarn::Statics {
 namespace {
@@ -47,15 +46,15 @@ Engine::Task<void> StaticDataManager::LoadAllData() {
 }
 
 Engine::Task<void> StaticDataManager::_LoadAllData() {
-    // What the label loads stays loaded for the whole run.
+    // What the label loads stays loaded for the whole run. The loader has
+    // already said so when there is nothing; without tables nothing can go on.
     auto textAssets =
-        co_await Engine::Assets::LoadByLabelAsync<Engine::TextAsset>(LABEL_STATIC_DATA);
-    if (textAssets.empty()) {
-        std::string line = std::string(LABEL_STATIC_DATA) + "에 해당하는 로드 데이터가 없습니다.";
-        Engine::Log::Error(line);
-        throw std::runtime_error(line);
-    }
-    LoadAllData(textAssets);
+        co_await Quarn::Util::AddressableUtil<Engine::TextAsset>::AsyncLoadAddressableLabel(
+            LABEL_STATIC_DATA);
+    if (!textAssets)
+        throw std::runtime_error(std::string("No table assets under the label ") +
+                                 LABEL_STATIC_DATA);
+    LoadAllData(*textAssets);
 }
 
 void StaticDataManager::LoadAllData(

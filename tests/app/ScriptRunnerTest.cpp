@@ -2,6 +2,7 @@
 // sound script presses the game's buttons as a player would.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -18,6 +19,9 @@ struct BadLine {
     const char* script;
     const char* error;
 };
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadScriptLines : public ::testing::TestWithParam<BadLine> {};
 

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlTextures.h"
 
+#include "engine/backend/sdl/SdlGraphics.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,8 +30,9 @@ std::shared_ptr<Texture> SdlLoadTexture(SDL_Renderer* renderer, const std::files
         SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, rgba);
         if (native != nullptr) {
             SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-            texture->native = std::shared_ptr<void>(
-                native, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+            // Adopted, so a sprite that outlives its renderer does not free
+            // the texture a second time.
+            texture->native = AdoptSdlTexture(native);
         }
     }
     if (!texture->native) {

@@ -2,6 +2,7 @@
 // order, graphics within a canvas by drawing order, and everything that
 // cannot take the pointer is passed through.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -72,6 +73,9 @@ struct PassThroughCase {
     const char* name;
     std::function<void(Button&)> change;
 };
+void PrintTo(const PassThroughCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PassThroughTest : public CanvasSortingTest,
                         public ::testing::WithParamInterface<PassThroughCase> {};

@@ -37,6 +37,9 @@ struct Case {
     const char* input;
     std::vector<RichSpan> expected;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RichTextCases : public ::testing::TestWithParam<Case> {};
 

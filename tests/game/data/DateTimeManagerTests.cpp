@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
@@ -16,31 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Quarn::Data::DateTimeManager;
 using Vexil::Mendro::ECurrency;
-
-// Stands in for the play-time updater: it saves what it has counted when the
-// application is paused.
-class FakePlayTimeUpdater : public Engine::Component, public Quarn::Data::IPlayTimeUpdater {
-public:
-    void Initialize(Quarn::Data::IUserData* userData) override {
-        _user = userData;
-        _total = static_cast<float>(userData->TotalPlayTime());
-    }
-    float TotalPlayTime() const override { return _total; }
-    float SessionPlayTime() const override { return 0.0f; }
-    Engine::Event<void()>& OnUserPlayTimeUpdated() override { return _updated; }
-    void OnApplicationPause(bool paused) override {
-        if (!paused)
-            return;
-        _total += 10.5f;
-        _user->SavePlayTime(static_cast<int>(_total));
-        _updated();
-    }
-
-private:
-    Quarn::Data::IUserData* _user = nullptr;
-    float _total = 0.0f;
-    Engine::Event<void()> _updated;
-};
 
 class StaminaClock : public SaveTest {
 protected:
@@ -133,10 +109,11 @@ TEST_F(StaminaClock, AClockSetBackNeverLengthensTheCountdown) {
 TEST_F(StaminaClock, AFullStartStillRewritesTheFile) {
     StartGame();
     CountWrites();
-    int heard = 0;
-    Quarn::Data::CurrencyData::OnStaminaChangeEvent().Add([&] { ++heard; });
+    // Handlers outlive the test body: the game quits after it.
+    auto heard = std::make_shared<int>(0);
+    Quarn::Data::CurrencyData::OnStaminaChangeEvent().Add([heard] { ++*heard; });
     Clock().Initialize();
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(*heard, 1);
     EXPECT_GE(Writes(), 1);
     EXPECT_EQ(Time().StaminaRecoveryTime(), INTERVAL);
 }
@@ -244,23 +221,25 @@ TEST_F(StaminaClock, NoStaminaRecoversWhileSuspendedEvenIfFramesRun) {
     EXPECT_EQ(Time().StaminaRecoveryTime(), 79);
 }
 
-TEST_F(StaminaClock, PlayTimeNotificationsArePassedOn) {
-    DateTimeManager::SetPlayTimeUpdaterFactory(
-        [](Engine::GameObject& host) { return host.AddComponent<FakePlayTimeUpdater>(); });
+TEST_F(StaminaClock, PlayTimeIsPassedOnAndItsTotalFollowsRealPlay) {
     StartGame();
     Clock().Initialize();
     ASSERT_NE(Engine::World::Find("PlayTimeUpdater"), nullptr);
-    int heard = 0;
-    Clock().OnUserPlayTimeUpdated.Add([&] { ++heard; });
-    Step();
+    auto heard = std::make_shared<int>(0);                     // the game quits after the test body
+    Clock().OnUserPlayTimeUpdated.Add([heard] { ++*heard; });  // after start-up
+    Step(200);                                                 // 10 s of play
     Engine::Runtime::DeliverPause(true);
-    EXPECT_EQ(heard, 1);
-    EXPECT_EQ(Clock().PlayTime(), 10);  // 10.5 rounds half to even
+    EXPECT_EQ(*heard, 1);
+    EXPECT_EQ(Clock().PlayTime(), 10);
     EXPECT_EQ(Save().UserData().TotalPlayTime(), 10);
     Engine::Runtime::DeliverPause(false);
+    Step(100);  // the first frame after a resume is not counted: 4.95 s
     Engine::Runtime::DeliverPause(true);
-    EXPECT_EQ(heard, 2);
-    EXPECT_EQ(Save().UserData().TotalPlayTime(), 21);
+    EXPECT_EQ(*heard, 2);
+    // The stored total is the real play time, not the sum of running totals.
+    EXPECT_EQ(Save().UserData().TotalPlayTime(), 15);
+    EXPECT_EQ(ReadSave()["total_play_time"], 15);
+    EXPECT_EQ(Save().UserData().DailyPlayTime(), 15);
 }
 
 TEST_F(StaminaClock, ALoginIsStoredAtStart) {

@@ -1,0 +1,16 @@
+#pragma once
+// A weighted random choice over the shared random source.
+#include <cstdint>
+#include <span>
+
+namespace Quarn::Util {
+
+class RandomUitl {
+public:
+    // The index drawn with probability weight / sum; the last index when the
+    // draw reaches the total or every weight is 0; -1 for no weights.
+    static int32_t RandomWeightChoose(std::span<const int32_t> probs);
+    static int32_t RandomWeightChoose(std::span<const float> probs);
+};
+
+}  // namespace Quarn::Util

@@ -1,0 +1,66 @@
+#include "presentation/util/TimeUtil.h"
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "presentation/util/CoroutineUtil.h"
+
+namespace Quarn::Util {
+namespace {
+
+Engine::Routine SlowMotion(float slowSpeed, float slowTime, Engine::RoutineHandle& handle) {
+    Engine::Time::SetTimeScale(slowSpeed);
+    float elapsed = 0.0f;
+    while (elapsed < slowTime) {
+        elapsed += Engine::Time::DeltaTime();
+        co_yield nullptr;
+    }
+    Engine::Time::SetTimeScale(1.0f);
+    handle = {};
+}
+
+}  // namespace
+
+Engine::RoutineHandle& TimeUtil::_coTimeScaleDuration() {
+    static Engine::RoutineHandle handle;
+    static bool resetRegistered = false;
+    if (!resetRegistered) {
+        resetRegistered = true;
+        Engine::StaticReset::Register("TimeUtil", [] {
+            handle = {};
+            resetRegistered = false;
+        });
+    }
+    return handle;
+}
+
+bool TimeUtil::IsSlowMotionRunning() {
+    Engine::RoutineHandle& handle = _coTimeScaleDuration();
+    if (handle && !Engine::RoutineRunner::IsRunning(handle))
+        handle = {};
+    return static_cast<bool>(handle);
+}
+
+void TimeUtil::PauseTime() {
+    if (!IsSlowMotionRunning())
+        Engine::Time::SetTimeScale(0.0f);
+}
+
+void TimeUtil::ResumeTime() {
+    if (!IsSlowMotionRunning())
+        Engine::Time::SetTimeScale(1.0f);
+}
+
+void TimeUtil::SetTimeScaleForDuration(float slowSpeed, float slowTime) {
+    Engine::RoutineHandle& handle = _coTimeScaleDuration();
+    if (IsSlowMotionRunning()) {
+        CoroutineUtil::Util_StopCoroutine(handle);
+        handle = {};
+        Engine::Time::SetTimeScale(1.0f);
+    }
+    Engine::RoutineHandle started =
+        CoroutineUtil::Util_StartCoroutine(SlowMotion(slowSpeed, slowTime, handle));
+    if (started)
+        handle = started;
+}
+
+}  // namespace Quarn::Util

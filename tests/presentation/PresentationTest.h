@@ -1,0 +1,74 @@
+#pragma once
+// Engines for the presentation kit's tests: the game's own content (the
+// default), or the presentation fixtures' content and curves. Frames last a
+// quarter of a second unless a test says otherwise, so elapsed times add up
+// exactly.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Crypto.h"
+#include "framework/data/ConfigValues.h"
+#include "framework/data/DataContainer.h"
+#include "framework/data/DataContainerLoad.h"
+#include "framework/data/rows/ConfigData.h"
+#include "framework/data/rows/StageData.h"
+#include "framework/data/rows/UnitData.h"
+#include "framework/data/rows/UnitUnlockData.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveData_User.h"
+#include "support/EngineTest.h"
+
+namespace PresentationTests {
+
+inline std::filesystem::path Fixtures() {
+    return ZembrantTest::FixturesDir() / "presentation";
+}
+
+template <typename TData>
+void LoadRows(std::string_view text) {
+    namespace DataControl = Vexil::Util::DataControl;
+    using Key = std::conditional_t<DataControl::IntIdRow<TData>, int32_t, std::string>;
+    DataControl::DataContainer<Key, TData>::LoadData(Engine::Crypto::ToBytes(text));
+}
+
+class PresentationTest : public ZembrantTest::EngineTest {
+protected:
+    void SetUp() override {
+        ZembrantTest::EngineTest::SetUp();
+        UseFrameRate(4);
+    }
+
+    // The frame length becomes 1 / fps from the next frame on.
+    void UseFrameRate(int fps) {
+        Engine::Application::SetTargetFrameRate(fps);
+        Step();
+    }
+
+    // The save file with its settings record, as start-up leaves it.
+    static Quarn::Data::SaveData_User& StartSave() {
+        LoadRows<Vexil::Mendro::ConfigData>(R"([
+            {"ID": "STAMINA_MAX", "value": "10"}, {"ID": "STAMINA_RECOVORY_TIME", "value": "10"},
+            {"ID": "DEFAULT_HERO_ID", "value": "7"}, {"ID": "DEFAULT_MELEE_ID", "value": "1001"},
+            {"ID": "STAMINA_PER_PLAY", "value": "5"}])");
+        LoadRows<Vexil::Mendro::StageData>(R"([{"ID": 1}])");
+        LoadRows<Vexil::Mendro::UnitUnlockData>(R"([{"ID": 1}])");
+        LoadRows<Vexil::Mendro::UnitData>(R"([{"ID": 1001, "unit_Tier": 1}])");
+        Vexil::Mendro::ConfigValues::LoadConfigData();
+        Quarn::Data::DataManager::Instance().Initialize();
+        return *Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
+    }
+};
+
+// The fixtures' catalogue and curves instead of the game's.
+class FixtureTest : public PresentationTest {
+protected:
+    void Configure(Engine::RuntimeConfig& config) override {
+        config.contentRoots = {Fixtures() / "content"};
+        config.resourceRoots = {Fixtures() / "resources"};
+    }
+};
+
+}  // namespace PresentationTests
