@@ -151,15 +151,16 @@ void BM_SameBytesWithoutFlushes(benchmark::State& state) {
 }
 BENCHMARK(BM_SameBytesWithoutFlushes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Building the file's text alone, the part that has nothing to do with disks.
-void BM_SaveTextOnly(benchmark::State& state) {
+// Building the file's text without writing it; this includes the commit of
+// the preference store that every save makes, itself a durable write.
+void BM_SaveTextAndPreferenceCommit(benchmark::State& state) {
     Game game;
     Prepare(state);
     SaveData_User& save = Game::Save();
     for (auto _ : state)
         benchmark::DoNotOptimize(save.SaveText());
 }
-BENCHMARK(BM_SaveTextOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveTextAndPreferenceCommit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A won three-minute stage of the furthest level: stamina paid and the
 // recovery loop restarted, the stage played with the clock running, the next
