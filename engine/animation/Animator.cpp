@@ -33,7 +33,7 @@ constexpr int MAX_LOOPS_PER_STEP = 64;
 
 struct DueEvent {
     float at;
-    const AnimationEventSpec* spec;
+    const AnimationEventDef* definition;
 };
 
 // Track keys around a normalized position: the segment and the blend in it.
@@ -273,8 +273,8 @@ void Animator::FireEvents(float from, float to) {
     Ref<Animator> self(this);
     int entered = _state;
     for (const auto& d : due) {
-        AnimationEvent event{d.spec->function, d.spec->intParameter, d.spec->floatParameter,
-                             d.spec->stringParameter};
+        AnimationEvent event{d.definition->function, d.definition->intParameter,
+                             d.definition->floatParameter, d.definition->stringParameter};
         if (!AnimationEvents::Dispatch(*GetGameObject(), event))
             ReportMissingReceiver(event.functionName);
         if (!self || _state != entered || !IsActiveAndEnabled())

@@ -45,14 +45,14 @@ std::string TextOr(const Json& j, const char* name, const std::string& fallback,
     return v->get<std::string>();
 }
 
-AnimatorParameter ReadParameter(const std::string& name, const Json& spec) {
+AnimatorParameter ReadParameter(const std::string& name, const Json& definition) {
     AnimatorParameter p;
     p.name = name;
     p.hash = AnimatorHash(name);
     std::string where = "parameter '" + name + "'";
-    std::string type = spec.is_string()   ? spec.get<std::string>()
-                       : spec.is_object() ? TextOr(spec, "type", "", where)
-                                          : "";
+    std::string type = definition.is_string()   ? definition.get<std::string>()
+                       : definition.is_object() ? TextOr(definition, "type", "", where)
+                                                : "";
     if (type == "bool") {
         p.type = AnimatorParameterType::Bool;
     } else if (type == "trigger") {
@@ -60,8 +60,8 @@ AnimatorParameter ReadParameter(const std::string& name, const Json& spec) {
     } else {
         Fail(where, "its type must be \"bool\" or \"trigger\"");
     }
-    if (spec.is_object())
-        p.defaultValue = BoolOr(spec, "default", false, where);
+    if (definition.is_object())
+        p.defaultValue = BoolOr(definition, "default", false, where);
     return p;
 }
 
@@ -115,10 +115,10 @@ AnimatorTransition ReadTransition(const Json& j, const AnimatorController& c,
     return t;
 }
 
-AnimationEventSpec ReadEvent(const Json& j, const std::string& where) {
+AnimationEventDef ReadEvent(const Json& j, const std::string& where) {
     if (!j.is_object())
         Fail(where, "an event must be an object");
-    AnimationEventSpec e;
+    AnimationEventDef e;
     e.time = NumberOr(j, "time", -1.0f, where);
     if (e.time < 0.0f || e.time > 1.0f)
         Fail(where, "\"time\" must be a normalized time from 0 to 1");

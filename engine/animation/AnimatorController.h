@@ -55,7 +55,7 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
-struct AnimationEventSpec {
+struct AnimationEventDef {
     float time = 0.0f;  // normalized
     std::string function;
     int intParameter = 0;
@@ -87,7 +87,7 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1.0f;
     std::vector<AnimatorTransition> transitions;
-    std::vector<AnimationEventSpec> events;
+    std::vector<AnimationEventDef> events;
     std::vector<AnimationTrack> tracks;
 };
 

@@ -76,12 +76,12 @@ std::string Grouped(const std::string& number) {
     return out + number.substr(end);
 }
 
-int Precision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1)
+int Precision(std::string_view format, int fallback) {
+    if (format.size() <= 1)
         return fallback;
     int digits = 0;
-    auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-    if (ec != std::errc() || ptr != spec.data() + spec.size() || digits > 99)
+    auto [ptr, ec] = std::from_chars(format.data() + 1, format.data() + format.size(), digits);
+    if (ec != std::errc() || ptr != format.data() + format.size() || digits > 99)
         throw FormatError(BAD_SPECIFIER);
     return digits;
 }
@@ -131,49 +131,49 @@ std::string CustomNumber(double value, std::string_view pattern) {
     return result.empty() ? "0" : result;
 }
 
-bool IsCustomPattern(std::string_view spec) {
-    return spec.find_first_not_of("0#,.") == std::string_view::npos;
+bool IsCustomPattern(std::string_view format) {
+    return format.find_first_not_of("0#,.") == std::string_view::npos;
 }
 
 std::string FormatInteger(int64_t value, bool isUnsigned, uint64_t unsignedValue,
-                          std::string_view spec) {
+                          std::string_view format) {
     std::string plain = isUnsigned ? std::to_string(unsignedValue) : std::to_string(value);
-    if (spec.empty())
+    if (format.empty())
         return plain;
     double asDouble = isUnsigned ? static_cast<double>(unsignedValue) : static_cast<double>(value);
-    switch (spec[0]) {
+    switch (format[0]) {
         case 'D':
         case 'd':
-            return PadDigits(plain, Precision(spec, 0));
+            return PadDigits(plain, Precision(format, 0));
         case 'G':
         case 'g':
             return plain;
         case 'N':
         case 'n':
-            return Grouped(Fixed(asDouble, Precision(spec, 2)));
+            return Grouped(Fixed(asDouble, Precision(format, 2)));
         case 'F':
         case 'f':
-            return Fixed(asDouble, Precision(spec, 2));
+            return Fixed(asDouble, Precision(format, 2));
         case 'X':
         case 'x': {
             char text[32];
             auto bits = isUnsigned ? unsignedValue : static_cast<uint64_t>(value);
-            std::snprintf(text, sizeof text, spec[0] == 'X' ? "%llX" : "%llx",
+            std::snprintf(text, sizeof text, format[0] == 'X' ? "%llX" : "%llx",
                           static_cast<unsigned long long>(bits));
-            return PadDigits(text, Precision(spec, 0));
+            return PadDigits(text, Precision(format, 0));
         }
         default:
             break;
     }
-    if (IsCustomPattern(spec))
-        return CustomNumber(asDouble, spec);
+    if (IsCustomPattern(format))
+        return CustomNumber(asDouble, format);
     throw FormatError(BAD_SPECIFIER);
 }
 
-std::string FormatDouble(double value, std::string_view spec) {
-    if (spec.empty())
+std::string FormatDouble(double value, std::string_view format) {
+    if (format.empty())
         return Shortest(value);
-    switch (spec[0]) {
+    switch (format[0]) {
         case 'G':
         case 'g':
         case 'R':
@@ -181,32 +181,32 @@ std::string FormatDouble(double value, std::string_view spec) {
             return Shortest(value);
         case 'N':
         case 'n':
-            return Grouped(Fixed(value, Precision(spec, 2)));
+            return Grouped(Fixed(value, Precision(format, 2)));
         case 'F':
         case 'f':
-            return Fixed(value, Precision(spec, 2));
+            return Fixed(value, Precision(format, 2));
         default:
             break;
     }
-    if (IsCustomPattern(spec))
-        return CustomNumber(value, spec);
+    if (IsCustomPattern(format))
+        return CustomNumber(value, format);
     throw FormatError(BAD_SPECIFIER);
 }
 
-std::string FormatOne(const FormatArg& argument, std::string_view spec) {
+std::string FormatOne(const FormatArg& argument, std::string_view format) {
     if (const auto* i = std::get_if<int64_t>(&argument))
-        return FormatInteger(*i, false, 0, spec);
+        return FormatInteger(*i, false, 0, format);
     if (const auto* u = std::get_if<uint64_t>(&argument))
-        return FormatInteger(0, true, *u, spec);
+        return FormatInteger(0, true, *u, format);
     if (const auto* d = std::get_if<double>(&argument))
-        return FormatDouble(*d, spec);
+        return FormatDouble(*d, format);
     return FormatArgText(argument);
 }
 
 struct Item {
     size_t index = 0;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view format;
 };
 
 size_t ReadNumber(std::string_view format, size_t& pos) {
@@ -228,7 +228,7 @@ void SkipSpaces(std::string_view format, size_t& pos) {
         ++pos;
 }
 
-// Reads "{index[,alignment][:spec]}" with pos just past the "{".
+// Reads "{index[,alignment][:format]}" with pos just past the "{".
 Item ReadItem(std::string_view format, size_t& pos) {
     Item item;
     item.index = ReadNumber(format, pos);
@@ -250,7 +250,7 @@ Item ReadItem(std::string_view format, size_t& pos) {
                 throw FormatError(BAD_FORMAT);
             ++pos;
         }
-        item.spec = format.substr(start, pos - start);
+        item.format = format.substr(start, pos - start);
     }
     if (pos >= format.size() || format[pos] != '}')
         throw FormatError(BAD_FORMAT);
@@ -315,7 +315,7 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
         Item item = ReadItem(format, pos);
         if (item.index >= arguments.size())
             throw FormatError(BAD_INDEX);
-        out += Aligned(FormatOne(arguments[item.index], item.spec), item.alignment);
+        out += Aligned(FormatOne(arguments[item.index], item.format), item.alignment);
     }
     return out;
 }
