@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Application.h"
@@ -25,7 +26,9 @@ Engine::RuntimeConfig MakeConfig(const Zembrant::Options& o) {
                            std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content"};
     config.resourceRoots = {std::filesystem::path(ZEMBRANT_BINARY_DIR) / "content" / "resources",
                             std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content" / "resources"};
-    config.simulatedRealtime = false;
+    // A headless run is a function of its seed and input: real time is counted
+    // in frames there too.
+    config.simulatedRealtime = o.headless;
     return config;
 }
 
@@ -101,6 +104,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::StartupHooks::RunBeforeFirstScene();
+    if (!Zembrant::LoadBootScene(error)) {
+        std::fprintf(stderr, "zembrant: %s\n", error.c_str());
+        Engine::Runtime::Shutdown();
+        return 1;
+    }
     int status = 0;
     int64_t frames = 0;
     if (!o.script.empty()) {

@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
-namespace detail {
-namespace {
-std::string Describe(std::exception_ptr error) {
+
+std::string DescribeFailure(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -14,6 +13,9 @@ std::string Describe(std::exception_ptr error) {
         return "unknown failure";
     }
 }
+
+namespace detail {
+namespace {
 bool IsCancellation(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -33,13 +35,13 @@ void LogForgottenFailure(std::exception_ptr error) {
     // A cancelled task that nobody waits for ended as its owner asked.
     if (IsCancellation(error))
         return;
-    Log::Error("Unhandled failure in a forgotten task: " + Describe(error));
+    Log::Error("Unhandled failure in a forgotten task: " + DescribeFailure(error));
 }
 
 void LogUnobservedFailure(std::exception_ptr error) {
     if (IsCancellation(error))
         return;
-    Log::Warning("A task failed and nobody observed it: " + Describe(error));
+    Log::Warning("A task failed and nobody observed it: " + DescribeFailure(error));
 }
 
 }  // namespace detail

@@ -25,6 +25,9 @@ namespace Engine {
 template <class T = void>
 class Task;
 
+// The message of a failure: what() of an exception, else "unknown failure".
+std::string DescribeFailure(std::exception_ptr error);
+
 namespace detail {
 
 void LogForgottenFailure(std::exception_ptr error);

@@ -4,6 +4,8 @@
 #include "game/data/CurrencyData.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveData_User.h"
+#include "presentation/popup/PopupManager.h"
+#include "presentation/popup/StaminaPopup.h"
 #include "presentation/util/DateTimeUtil.h"
 
 namespace Quarn::Lobby {
@@ -81,8 +83,18 @@ void StaminaPanel::CheckRedDot() {
 }
 
 void StaminaPanel::ShowPopup() {
-    // The stamina popup comes with the popup manager; until it exists the
-    // button does nothing, as with a missing popup.
+    using Quarn::Popup::EPopup;
+    using Quarn::Popup::PopupManager;
+    if (!_initPopup) {
+        auto* popup = dynamic_cast<Quarn::Popup::StaminaPopup*>(
+            PopupManager::Instance().GetPopup(EPopup::StaminaPopup));
+        auto* save = Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
+        if (popup == nullptr || save == nullptr)
+            return;
+        _initPopup = true;
+        popup->InitDailyData(*save);
+    }
+    PopupManager::Instance().ShowPopup(EPopup::StaminaPopup);
 }
 
 Engine::Routine StaminaPanel::CoRecovery() {

@@ -14,6 +14,9 @@ public:
     void CheckStaminaRecovery();
     void ReleaseStaminaRecovery();
     void CheckRedDot();
+    // The first time, gives the stamina popup the save data; then shows it,
+    // or queues it while another popup is open. Without the popup it does
+    // nothing.
     void ShowPopup();
 
     bool IsTimerRunning() const { return static_cast<bool>(_coRecovery); }
@@ -33,6 +36,8 @@ private:
     Engine::Ref<Engine::Button> _staminaPopupBTN;
     Engine::Ref<Engine::Text> _staminaRecovoryTMP;
     Engine::Ref<Engine::GameObject> _redDot;
+    // The popup has been given the save data.
+    bool _initPopup = false;
     Engine::RoutineHandle _coRecovery;
     Engine::WaitForSeconds _secondsDelay{1.0f};
     Quarn::Data::IUserCurrency* _userCurrency = nullptr;

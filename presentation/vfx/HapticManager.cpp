@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Haptics.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveData_User.h"
 
@@ -30,6 +31,7 @@ void HapticManager::Haptic() {
     if (state.settingData == nullptr || !state.settingData->IsHaptic())
         return;
     ++state.pops;
+    Engine::Haptics::Pop();
 }
 
 int HapticManager::PopCount() {

@@ -13,8 +13,8 @@ public:
     static void Initialize();
     static void Haptic();
 
-    // Pops asked of the device since start-up. The engine has no haptics
-    // facility yet, so this count is all a pop does on this platform.
+    // Pops asked of the device since start-up; the device delivers them once
+    // start-up has initialised its haptics.
     static int PopCount();
 
 private:

@@ -10,13 +10,18 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Crypto.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "framework/data/ConfigValues.h"
 #include "framework/data/DataContainer.h"
 #include "framework/data/DataContainerLoad.h"
 #include "framework/data/rows/ConfigData.h"
 #include "framework/data/rows/StageData.h"
+#include "framework/data/rows/TranslationsData.h"
 #include "framework/data/rows/UnitData.h"
 #include "framework/data/rows/UnitUnlockData.h"
+#include "framework/localization/LanguageAssets.h"
+#include "framework/localization/Translations.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveData_User.h"
 #include "support/EngineTest.h"
@@ -32,6 +37,18 @@ void LoadRows(std::string_view text) {
     namespace DataControl = Vexil::Util::DataControl;
     using Key = std::conditional_t<DataControl::IntIdRow<TData>, int32_t, std::string>;
     DataControl::DataContainer<Key, TData>::LoadData(Engine::Crypto::ToBytes(text));
+}
+
+// The game's own translation table in one language, as start-up loads it.
+inline void LoadGameTranslations(const std::string& languageKey = "Language_US") {
+    auto text = Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" /
+                                        "Translations.json");
+    ASSERT_TRUE(text);
+    auto rows = Vexil::Mendro::TranslationsData::Fields()
+                    .ReadRows(Engine::Json::parse(*text).at("Translations"))
+                    .Rows;
+    Translations::Instance()->TryInit(rows,
+                                      VexilFramework::Util::LanguageAssets::Load(languageKey));
 }
 
 class PresentationTest : public ZembrantTest::EngineTest {

@@ -18,6 +18,7 @@
 #include "framework/data/rows/TranslationsData.h"
 #include "framework/localization/LanguageAssets.h"
 #include "framework/localization/Translations.h"
+#include "presentation/PresentationTest.h"
 #include "presentation/overlays/SimpleLoadingView.h"
 #include "presentation/overlays/SimpleToastManager.h"
 #include "presentation/overlays/SimpleToastMessageCanvas.h"
@@ -52,16 +53,7 @@ protected:
         return out;
     }
 
-    void LoadEnglish() {
-        auto text = Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" /
-                                            "Translations.json");
-        ASSERT_TRUE(text);
-        auto rows = Vexil::Mendro::TranslationsData::Fields()
-                        .ReadRows(Engine::Json::parse(*text).at("Translations"))
-                        .Rows;
-        Translations::Instance()->TryInit(
-            rows, VexilFramework::Util::LanguageAssets::Load("Language_US"));
-    }
+    void LoadEnglish() { PresentationTests::LoadGameTranslations(); }
 };
 
 TEST_F(ToastTest, FirstShowMakesTheCanvasAboveThePopupsAndBelowTheCover) {

@@ -1,0 +1,92 @@
+// A player's first minute, headless: the boot scene starts the game, the
+// stamina bar is pressed, and a free refill is asked for through the ads
+// stand-in, which pays out or is closed early.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BootScene.h"
+#include "app/ScriptRunner.h"
+#include "engine/ads/LocalAdsService.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "framework/data/ConfigValues.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameInitializer.h"
+#include "game/data/SaveData_User.h"
+#include "presentation/popup/EPopup.h"
+#include "presentation/popup/PopupManager.h"
+#include "presentation/popup/StaminaPopup.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Engine::Ads::LocalShowOutcome;
+
+constexpr const char* STAMINA_BAR = "CurerncyView/CurrencyPanel/StaminaPanel/Panel";
+constexpr const char* FREE_REFILL = "PopupCanvas/StaminaPopup/Parent/Panel/FreeButton";
+
+class StartupPlayTest : public ZembrantTest::EngineTest,
+                        public ::testing::WithParamInterface<LocalShowOutcome> {
+protected:
+    void BootToTheEnd() {
+        std::string error;
+        ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
+        auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
+        ASSERT_TRUE(
+            StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
+        ASSERT_TRUE(boot->IsFinished());
+    }
+
+    // Plays the script a frame at a time, as `zembrant --script` does.
+    void Play(const std::string& script) {
+        auto parsed = Zembrant::ParseScript(script, "play.txt", false);
+        ASSERT_EQ(parsed.error, "");
+        Zembrant::ScriptRunner runner(std::move(parsed.commands), "play.txt");
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            auto state = runner.BeforeFrame();
+            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
+            if (state != Zembrant::ScriptRunner::State::Running)
+                return;
+            Step();
+        }
+        FAIL() << "the script did not end";
+    }
+
+    Quarn::Data::SaveData_User& Save() {
+        return *Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
+    }
+};
+
+TEST_P(StartupPlayTest, AFreeStaminaRefillIsGrantedOnlyForAWatchedAdvertisement) {
+    Engine::Ads::LocalAdsService::Instance()->Settings().rewarded.show = GetParam();
+    BootToTheEnd();
+    int stamina = Save().CurrencyData().Stamina();
+    int freeLeft = Save().TimeData().StaminaFreeCount();
+
+    Play(std::string("tap-object ") + STAMINA_BAR + "\nwait 30\n");
+    auto* popup = dynamic_cast<Quarn::Popup::StaminaPopup*>(
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::StaminaPopup));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Engine::World::Find("PopupCanvas/StaminaPopup/Parent")->ActiveInHierarchy())
+        << "the stamina bar opens its popup";
+    EXPECT_EQ(popup->FreeEnergyText()->text, "Free (3/3)");
+
+    // Two quick presses, then the advertisement's full length and more.
+    Play(std::string("tap-object ") + FREE_REFILL + "\ntap-object " + FREE_REFILL + "\nwait 300\n");
+    bool watched = GetParam() == LocalShowOutcome::Completed;
+    int amount = Vexil::Mendro::ConfigValues::GetIntValue("STAMINA_FREE_GET_AMOUNT");
+    EXPECT_EQ(Save().CurrencyData().Stamina(), watched ? stamina + amount : stamina);
+    EXPECT_EQ(Save().TimeData().StaminaFreeCount(), watched ? freeLeft - 1 : freeLeft);
+    EXPECT_EQ(popup->FreeEnergyText()->text, watched ? "Free (2/3)" : "Free (3/3)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, StartupPlayTest,
+                         ::testing::Values(LocalShowOutcome::Completed,
+                                           LocalShowOutcome::ClosedEarly,
+                                           LocalShowOutcome::FailsToOpen),
+                         [](const auto& info) {
+                             return std::string(Engine::Ads::LocalShowOutcomeName(info.param));
+                         });
+
+}  // namespace
