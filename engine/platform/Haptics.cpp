@@ -5,16 +5,17 @@
 namespace Engine {
 namespace {
 
+// A reset empties the registrations too, so the flag lives in what it resets.
 struct HapticsState {
     bool initialized = false;
     int pops = 0;
+    bool resetRegistered = false;
 };
 
 HapticsState& State() {
     static HapticsState state;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
+    if (!state.resetRegistered) {
+        state.resetRegistered = true;
         StaticReset::Register("Engine.Haptics", [] { state = HapticsState{}; });
     }
     return state;

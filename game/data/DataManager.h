@@ -19,7 +19,8 @@ public:
     // Raised after an apple-tree upgrade; handlers are added directly.
     AirBridgeSendEvent AppleTreeUpgradeSendEvent;
 
-    // Start-up: registers the save file and loads it (or makes a new one).
+    // Start-up: registers the save file and loads it (or makes a new one),
+    // then records every artifact drawn or spent in the lobby in it.
     void Initialize();
     void SaveAll();
     void AppleTreeUpgradeSendMessage();
@@ -42,6 +43,8 @@ private:
         _saveDatas.emplace_back(std::type_index(typeid(T)), std::move(saveData));
     }
     void LoadAll();
+    void BindArtifacts();
+    void UnbindArtifacts();
 
     // In registration order.
     std::vector<std::pair<std::type_index, std::unique_ptr<ISaveData>>> _saveDatas;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "game/lobby/PlayableArtifactHelper.h"
 #include "tests/game/data/SaveTestSupport.h"
 
 namespace SaveTests {
@@ -144,6 +145,19 @@ TEST_F(Records, ArtifactPullsCountEvenBeforeTheEntryWasFetched) {
     // A fetched entry follows later changes.
     artifacts.AddArtifact(7);
     EXPECT_EQ(seven->Count(), 1);
+}
+
+TEST_F(Records, LobbyDrawsAndLevelUpsReachTheSaveOnceEvenAfterASecondStart) {
+    StartGame();  // a second start must not leave the first save bound
+    CountWrites();
+    Quarn::Lobby::PlayableArtifactHelper::AddArtifact(12);
+    Quarn::Lobby::PlayableArtifactHelper::ConsumeArtifact(12, 1);
+    auto twelve = Save().ArtifactData().GetArtifactData(12);
+    EXPECT_EQ(twelve->Count(), 1);
+    EXPECT_EQ(twelve->ConsumedCount(), 1);
+    EXPECT_EQ(Writes(), 2);
+    EXPECT_EQ(Quarn::Lobby::PlayableArtifactHelper::OnAddArtifactData().Count(), 1u);
+    EXPECT_EQ(Quarn::Lobby::PlayableArtifactHelper::OnConsumeArtifact().Count(), 1u);
 }
 
 TEST_F(Records, StageClearsMarkTheStageBeforeTheOpenedOne) {
