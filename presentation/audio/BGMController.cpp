@@ -36,20 +36,20 @@ const BGMController::BGM* BGMController::Find(EBGM bgmType) const {
     return nullptr;
 }
 
-void BGMController::Start(const BGM& entry) {
+void BGMController::StartEntry(const BGM& entry) {
     _audioSource->SetClip(entry.Clip());
     _audioSource->Play();
 }
 
 void BGMController::PlayBGM(EBGM bgmType) {
     if (const BGM* entry = Find(bgmType))
-        Start(*entry);
+        StartEntry(*entry);
 }
 
 void BGMController::PlayBGM(EBGM bgmType, int32_t volume) {
     if (const BGM* entry = Find(bgmType)) {
         _audioSource->SetVolume(static_cast<float>(volume));
-        Start(*entry);
+        StartEntry(*entry);
     }
 }
 
@@ -57,7 +57,7 @@ void BGMController::PlayBGM(EBGM bgmType, int32_t volume, bool isLoop) {
     if (const BGM* entry = Find(bgmType)) {
         _audioSource->SetVolume(static_cast<float>(volume));
         _audioSource->SetLoop(isLoop);
-        Start(*entry);
+        StartEntry(*entry);
     }
 }
 

@@ -46,7 +46,7 @@ private:
     friend struct BGMControllerRegistration;
 
     const BGM* Find(EBGM bgmType) const;
-    void Start(const BGM& entry);
+    void StartEntry(const BGM& entry);
 
     std::vector<BGM> _bgmList;
     Engine::Ref<Engine::AudioSource> _audioSource;

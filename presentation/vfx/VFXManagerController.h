@@ -50,7 +50,8 @@ private:
     void Return(Engine::ParticleSystem* copy);
 
     Engine::Ref<Engine::Transform> _poolParent;
-    Vexil::Mendro::EVFX _vfxType;
+    // Kept with the pool it names; nothing reads it yet.
+    [[maybe_unused]] Vexil::Mendro::EVFX _vfxType;
     std::string _poolName;
     Engine::Ref<Engine::ParticleSystem> _origin;
     // Kept for the life of the controller and never released.
