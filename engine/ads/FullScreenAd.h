@@ -30,6 +30,16 @@ public:
     virtual std::optional<ResponseInfo> GetResponseInfo() const = 0;
     // Frees the advertisement; it raises nothing afterwards.
     virtual void Destroy() = 0;
+
+protected:
+    void ClearEvents() {
+        OnAdPaid.Clear();
+        OnAdImpressionRecorded.Clear();
+        OnAdClicked.Clear();
+        OnAdFullScreenContentOpened.Clear();
+        OnAdFullScreenContentClosed.Clear();
+        OnAdFullScreenContentFailed.Clear();
+    }
 };
 
 }  // namespace Engine::Ads

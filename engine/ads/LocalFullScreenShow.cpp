@@ -14,12 +14,15 @@ LocalShowScript MakeShowScript(LocalAdsService& service, const LocalFullScreenSe
     return script;
 }
 
-LocalShowScript MakeRefusedShowScript(LocalAdsService& service, int code,
-                                      const std::string& message) {
+void PlayRefusedShow(LocalAdsService& service, std::shared_ptr<FullScreenAd> ad,
+                     bool alreadyShown) {
     LocalShowScript script;
     script.outcome = LocalShowOutcome::FailsToOpen;
-    script.openError = service.MakeError(code, message);
-    return script;
+    script.openError = alreadyShown ? service.MakeError(LocalAdsService::ERROR_AD_ALREADY_USED,
+                                                        "The ad has already been shown.")
+                                    : service.MakeError(LocalAdsService::ERROR_AD_NOT_READY,
+                                                        "The ad is not ready to be shown.");
+    PlayLocalShow(service, std::move(ad), script, nullptr);
 }
 
 void PlayLocalShow(LocalAdsService& service, std::shared_ptr<FullScreenAd> ad,

@@ -29,8 +29,8 @@ void PlayLocalShow(LocalAdsService& service, std::shared_ptr<FullScreenAd> ad,
 // The script of a show of an advertisement that can be shown.
 LocalShowScript MakeShowScript(LocalAdsService& service, const LocalFullScreenSettings& settings);
 
-// The script of a show of an advertisement that cannot be shown.
-LocalShowScript MakeRefusedShowScript(LocalAdsService& service, int code,
-                                      const std::string& message);
+// Plays the failure of a show asked of an advertisement that cannot be
+// shown: already shown once, or not ready.
+void PlayRefusedShow(LocalAdsService& service, std::shared_ptr<FullScreenAd> ad, bool alreadyShown);
 
 }  // namespace Engine::Ads

@@ -14,12 +14,7 @@ LocalInterstitialAd::LocalInterstitialAd(std::weak_ptr<LocalAdsService> service,
 
 void LocalInterstitialAd::Destroy() {
     _destroyed = true;
-    OnAdPaid.Clear();
-    OnAdImpressionRecorded.Clear();
-    OnAdClicked.Clear();
-    OnAdFullScreenContentOpened.Clear();
-    OnAdFullScreenContentClosed.Clear();
-    OnAdFullScreenContentFailed.Clear();
+    ClearEvents();
 }
 
 void LocalInterstitialAd::Show() {
@@ -28,14 +23,7 @@ void LocalInterstitialAd::Show() {
         return;
     ++service->MutableStats().interstitialShowCalls;
     if (!CanShowAd()) {
-        const bool used = _shown;
-        PlayLocalShow(
-            *service, shared_from_this(),
-            MakeRefusedShowScript(
-                *service,
-                used ? LocalAdsService::ERROR_AD_ALREADY_USED : LocalAdsService::ERROR_AD_NOT_READY,
-                used ? "The ad has already been shown." : "The ad is not ready to be shown."),
-            nullptr);
+        PlayRefusedShow(*service, shared_from_this(), _shown);
         return;
     }
     _shown = true;

@@ -15,12 +15,7 @@ LocalRewardedAd::LocalRewardedAd(std::weak_ptr<LocalAdsService> service, std::st
 
 void LocalRewardedAd::Destroy() {
     _destroyed = true;
-    OnAdPaid.Clear();
-    OnAdImpressionRecorded.Clear();
-    OnAdClicked.Clear();
-    OnAdFullScreenContentOpened.Clear();
-    OnAdFullScreenContentClosed.Clear();
-    OnAdFullScreenContentFailed.Clear();
+    ClearEvents();
 }
 
 void LocalRewardedAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
@@ -29,14 +24,7 @@ void LocalRewardedAd::Show(std::function<void(const Reward&)> onUserEarnedReward
         return;
     ++service->MutableStats().rewardedShowCalls;
     if (!CanShowAd()) {
-        const bool used = _shown;
-        PlayLocalShow(
-            *service, shared_from_this(),
-            MakeRefusedShowScript(
-                *service,
-                used ? LocalAdsService::ERROR_AD_ALREADY_USED : LocalAdsService::ERROR_AD_NOT_READY,
-                used ? "The ad has already been shown." : "The ad is not ready to be shown."),
-            nullptr);
+        PlayRefusedShow(*service, shared_from_this(), _shown);
         return;
     }
     _shown = true;

@@ -16,18 +16,8 @@
 namespace Vexil::Util::DataControl {
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return Lower(text).find(Lower(part)) != std::string::npos;
-}
+using SourceNames::ContainsIgnoreCase;
+using SourceNames::Lower;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

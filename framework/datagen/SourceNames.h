@@ -21,6 +21,10 @@ std::string NamespaceCode(std::string_view text);
 // letters, digits, '_', '-' and '.'.
 bool IsPlainFileName(std::string_view text);
 
+// ASCII letters lowered; sheet type names are ASCII.
+std::string Lower(std::string_view text);
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+
 // The text for a message: quoted, control characters escaped, cut at 60
 // characters.
 std::string Quote(std::string_view text);

@@ -13,6 +13,9 @@
 namespace Vexil::Util::DataControl {
 namespace {
 
+using SourceNames::ContainsIgnoreCase;
+using SourceNames::Lower;
+
 constexpr std::pair<std::string_view, std::string_view> TYPE_MAP[] = {
     {"int32", "int"},   {"int", "int"},     {"string", "string"}, {"boolean", "bool"},
     {"bool", "bool"},   {"float", "float"}, {"double", "double"}, {"long", "long"},
@@ -20,19 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> TYPE_MAP[] = {
 };
 
 constexpr std::string_view ENUM_DECLARATION = "enum class ";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return Lower(text).find(Lower(part)) != std::string::npos;
-}
 
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&

@@ -4,33 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
-#include "presentation/tween/TweenRun.h"
+#include "presentation/tween/DoTween.h"
 
 namespace Quarn::Popup {
-namespace {
-
-using Quarn::Tween::detail::FrameClock;
-using Quarn::Tween::detail::RunCondition;
-using Quarn::Tween::detail::TimedRun;
-
-// The panel's local scale in x and y; z is left as it is.
-struct PanelScale {
-    Engine::Ref<Engine::Transform> target;
-    float from = 1.0f;
-    float to = 1.0f;
-
-    void Write(float s) {
-        Engine::Vector3 scale = target->LocalScale();
-        target->SetLocalScale(Engine::Vector3(s, s, scale.z));
-    }
-    void Start() { Write(from); }
-    void At(float p, const Engine::AnimationCurve& curve) {
-        Write(from + (to - from) * Quarn::Tween::detail::Factor(curve, p));
-    }
-    void End() { Write(to); }
-};
-
-}  // namespace
 
 void PopupBase::Init() {
     if (Engine::Button* enter = _enterBTN.Get())
@@ -117,15 +93,21 @@ void PopupBase::RaiseHideEvent() {
     OnHideEvent.Invoke(this);
 }
 
+// Unscaled, so a popup that stops the game's time still reaches full size.
+// Only x and y are animated; z stays as the template has it.
 Engine::Task<void> PopupBase::ShowSequenceAsync(Engine::CancellationToken token) {
     Engine::GameObject* panel = _popupPanel.Get();
     if (panel == nullptr)
         co_return;
+    Engine::Ref<Engine::Transform> target(panel->GetTransform());
+    auto write = [target](float s) {
+        if (Engine::Transform* tf = target.Get())
+            tf->SetLocalScale(Engine::Vector3(s, s, tf->LocalScale().z));
+    };
+    write(SCALE_FROM);
     try {
-        auto scaleIn = Quarn::Tween::detail::RunTimed(
-            PanelScale{Engine::Ref<Engine::Transform>(panel->GetTransform()), SCALE_FROM, 1.0f},
-            TimedRun{SCALE_TIME, RunCondition::UntilPast, FrameClock::Unscaled, true},
-            Quarn::Tween::ETweenCurveType::Linear, {}, token);
+        auto scaleIn = Quarn::Tween::DoTween::DOFloatAsync(
+            SCALE_FROM, 1.0f, SCALE_TIME, Quarn::Tween::ETweenCurveType::Linear, write, {}, token);
         co_await scaleIn;
     } catch (const Engine::OperationCanceled&) {
         // A newer Show took over the panel.

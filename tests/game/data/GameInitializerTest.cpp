@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,22 +53,11 @@ protected:
         if (removedKeys.empty() && replacedEntries.empty())
             return;
         // A content folder that is the build's own but for its catalogue.
-        _content = fs::temp_directory_path() /
-                   ("zembrant-startup-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::remove_all(_content);
-        fs::create_directories(_content);
+        _content = std::make_unique<ZembrantTest::TempDir>();
         for (const auto& entry : fs::directory_iterator(ZembrantTest::BinaryDir() / "content"))
-            fs::create_directory_symlink(entry.path(), _content / entry.path().filename());
+            fs::create_directory_symlink(entry.path(), ContentDir() / entry.path().filename());
         WriteCatalogue();
-        config.contentRoots = {_content, ZembrantTest::SourceDir() / "content"};
-    }
-
-    void TearDown() override {
-        ZembrantTest::EngineTest::TearDown();
-        if (!_content.empty())
-            fs::remove_all(_content);
+        config.contentRoots = {ContentDir(), ZembrantTest::SourceDir() / "content"};
     }
 
     void WriteCatalogue() {
@@ -86,10 +76,10 @@ protected:
             kept.push_back(entry);
         }
         catalogue["assets"] = kept;
-        std::ofstream(_content / "catalogue.json") << catalogue.dump();
+        std::ofstream(ContentDir() / "catalogue.json") << catalogue.dump();
     }
 
-    fs::path ContentDir() const { return _content; }
+    fs::path ContentDir() const { return _content->Path(); }
 
     GameInitializer* Boot() {
         auto loaded = Engine::Assets::Load<Engine::TemplateAsset>("BootScene");
@@ -106,9 +96,7 @@ protected:
     }
 
     Engine::GameObject* Find(const std::string& path) {
-        return Engine::World::Find("BootScene(Clone)/" + path) != nullptr
-                   ? Engine::World::Find("BootScene(Clone)/" + path)
-                   : Engine::World::Find("BootScene/" + path);
+        return Engine::World::Find("BootScene/" + path);
     }
     Engine::GameObject* Cover() { return Find("FakeLoading"); }
     std::string LoadingText() {
@@ -120,7 +108,7 @@ protected:
     bool Logged(const std::string& part) { return Log().ContainsSubstring(part); }
 
     Engine::Ref<GameInitializer> _boot;
-    fs::path _content;
+    std::unique_ptr<ZembrantTest::TempDir> _content;
 };
 
 TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
