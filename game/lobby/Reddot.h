@@ -3,6 +3,7 @@
 // raises a notification, so every placed dot hides itself when it starts.
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,7 @@ public:
     static void Notify(ReddotType type, bool active);
     static bool IgnoreFilter(ReddotType type) { return type == ReddotType::None; }
     static size_t LiveCount();
+    void SetTypes(std::vector<ReddotType> types) { reddotTypes = std::move(types); }
 
     static void RegisterFields(Engine::ComponentRegistration<Reddot>& r);
 

@@ -202,6 +202,9 @@ void ButtonTweenEffect::RegisterFields(Engine::ComponentRegistration<ButtonTween
 }
 
 void ButtonTweenEffect::Start() {
+    // Without a button of its own choosing it animates the one it sits on.
+    if (_btn.Get() == nullptr)
+        _btn = Engine::Ref<Engine::Button>(GetComponent<Engine::Button>());
     if (!_sequencer)
         _sequencer = std::make_unique<Quarn::Tween::DoTweenSequence>(this);
     if (_effectType == EButtonEffect::Click) {

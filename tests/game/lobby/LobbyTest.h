@@ -77,8 +77,21 @@ protected:
         auto* boot = loaded.asset->Instantiate()->GetComponent<Quarn::Data::GameInitializer>();
         _boot = Engine::Ref<Quarn::Data::GameInitializer>(boot);
         bool ended = StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 400);
-        Step(2);
-        return ended && boot->IsFinished();
+        if (!ended || !boot->IsFinished())
+            return false;
+        // The tabs answer once each has finished its own set-up.
+        return StepUntil(
+            [&] {
+                auto* view = Quarn::Lobby::LobbyManager::View();
+                if (view == nullptr)
+                    return false;
+                for (auto* panel : view->Categories()) {
+                    if (!panel->IsButtonBound())
+                        return false;
+                }
+                return true;
+            },
+            200);
     }
 
     // The game ends and starts again over the same data folder.
