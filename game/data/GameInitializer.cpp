@@ -319,7 +319,13 @@ Engine::Task<void> GameInitializer::TrackProgress(std::vector<Engine::Task<void>
 Engine::Task<void> GameInitializer::HandOver() {
     Quarn::Lobby::PlayableUpgradeHelper::Initialize();
     Quarn::Haptic::HapticManager::Initialize();
-    co_await Quarn::Lobby::LobbyManager::ShowAsync();
+    // The wait ends with the boot scene, so a sequence never resumes into a
+    // start-up that is gone.
+    Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
+    auto shown =
+        Engine::WaitUntil([lobby] { return lobby.IsCompleted(); }, DestroyCancellationToken());
+    co_await shown;
+    lobby.GetResult();
     std::string missing;
     for (const std::string& step : StepsNotYetInTheGame())
         missing += (missing.empty() ? "" : ", ") + step;
