@@ -47,20 +47,8 @@ protected:
     }
 
     // The game ends and starts again over the same data folder.
-    void Restart() {
-        Engine::Runtime::Shutdown();
-        Engine::StaticReset::ResetAll();
-        Engine::RuntimeConfig config;
-        config.headless = true;
-        config.dataDir = DataDir();
-        config.seed = 12345;
-        config.language = Engine::SystemLanguage::English;
-        config.contentRoots = {ZembrantTest::BinaryDir() / "content",
-                               ZembrantTest::SourceDir() / "content"};
-        config.resourceRoots = {ZembrantTest::BinaryDir() / "content" / "resources",
-                                ZembrantTest::SourceDir() / "content" / "resources"};
-        std::string error;
-        ASSERT_TRUE(Engine::Runtime::Initialize(config, error)) << error;
+    void RestartGame() {
+        Restart();
         Boot();
     }
 
@@ -172,7 +160,7 @@ TEST_F(LobbyPlayTest, AReturningPlayerStartsAStageAndBuysUpgradesToATierUp) {
     Play(Tap("LobbyView/Popups/TierUpPopup/Panel/OkButton", 10));
 
     // The game starts again and shows the same.
-    Restart();
+    RestartGame();
     EXPECT_EQ(Save().CurrencyData().Coin(), coins);
     EXPECT_EQ(Save().UnitData().Tier(), 2);
     EXPECT_EQ(Save().UpgradeData().GetNodeLevel(Vexil::Mendro::EUpgradePanel::SupplyDepot), 9);

@@ -51,8 +51,16 @@ void EngineTest::SetUp() {
     config.resourceRoots = {BinaryDir() / "content" / "resources",
                             SourceDir() / "content" / "resources"};
     Configure(config);
+    _config = config;
     std::string error;
     ASSERT_TRUE(Engine::Runtime::Initialize(config, error)) << error;
+}
+
+void EngineTest::Restart() {
+    Engine::Runtime::Shutdown();
+    Engine::StaticReset::ResetAll();
+    std::string error;
+    ASSERT_TRUE(Engine::Runtime::Initialize(_config, error)) << error;
 }
 
 void EngineTest::TearDown() {

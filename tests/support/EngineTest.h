@@ -47,12 +47,17 @@ protected:
     // Steps until the predicate holds; false when maxFrames passed first.
     bool StepUntil(const std::function<bool()>& predicate, int maxFrames);
 
+    // The engine stops and starts again with the same configuration and data
+    // folder, as a player's restart of the game does; static state is reset.
+    void Restart();
+
     const std::filesystem::path& DataDir() const { return _dataDir->Path(); }
     Engine::LogCapture& Log() { return *_log; }
 
 private:
     std::unique_ptr<TempDir> _dataDir;
     std::unique_ptr<Engine::LogCapture> _log;
+    Engine::RuntimeConfig _config;
 };
 
 }  // namespace ZembrantTest

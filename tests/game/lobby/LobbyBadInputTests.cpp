@@ -38,11 +38,9 @@ protected:
 TEST_F(LobbyBadInputTest, AMissingStagePictureIsSaidOnceAndTheTabStillStarts) {
     PrepareSave();
     ASSERT_TRUE(Boot());
-    PresentationTests::LoadRows<Vexil::Mendro::StageData>(
+    UseStageRows(
         R"([{"ID": 1, "stage_name": "스테이지_교외", "stage_thumbnail_path": "NoSuchPicture",
              "upgrade_thumbnail_path": "UpgradeTreeView", "prefab_key": "Stage_01"}])");
-    Vexil::Mendro::StageDataExtension::Reset();
-    Vexil::Mendro::StageDataExtension::CachingData();
 
     Visit();
     Visit();

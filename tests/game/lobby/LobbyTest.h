@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/data/GetData.h"
+#include "framework/data/StageDataExtension.h"
+#include "framework/data/rows/StageData.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
@@ -95,22 +97,17 @@ protected:
     }
 
     // The game ends and starts again over the same data folder.
-    bool Restart() {
-        Engine::Runtime::Shutdown();
-        Engine::StaticReset::ResetAll();
-        Engine::RuntimeConfig config;
-        config.headless = true;
-        config.dataDir = DataDir();
-        config.seed = 12345;
-        config.language = Engine::SystemLanguage::English;
-        config.contentRoots = {ZembrantTest::BinaryDir() / "content",
-                               ZembrantTest::SourceDir() / "content"};
-        config.resourceRoots = {ZembrantTest::BinaryDir() / "content" / "resources",
-                                ZembrantTest::SourceDir() / "content" / "resources"};
-        std::string error;
-        EXPECT_TRUE(Engine::Runtime::Initialize(config, error)) << error;
+    bool RestartGame() {
+        Restart();
         UseFrameRate(4);
         return Boot();
+    }
+
+    // The stage table replaced by these rows, with its cache.
+    static void UseStageRows(const std::string& rows) {
+        PresentationTests::LoadRows<Vexil::Mendro::StageData>(rows);
+        Vexil::Mendro::StageDataExtension::Reset();
+        Vexil::Mendro::StageDataExtension::CachingData();
     }
 
     Quarn::Data::SaveData_User& Save() {

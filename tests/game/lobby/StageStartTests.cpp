@@ -154,11 +154,9 @@ TEST_F(StageStartTest, AFailedStageLoadGivesTheStaminaBackAndReopensTheLobby) {
 TEST_F(StageStartTest, AStageWithoutAStageKeyIsNotStartedAndCostsNothing) {
     WithStamina(12);
     ASSERT_TRUE(Boot());
-    PresentationTests::LoadRows<Vexil::Mendro::StageData>(
+    UseStageRows(
         R"([{"ID": 1, "stage_name": "스테이지_교외", "stage_thumbnail_path": "LobbyStageThumbnail_01",
              "upgrade_thumbnail_path": "UpgradeTreeView", "prefab_key": ""}])");
-    Vexil::Mendro::StageDataExtension::Reset();
-    Vexil::Mendro::StageDataExtension::CachingData();
 
     Press(Stage()->StartButton());
     Step(2);
