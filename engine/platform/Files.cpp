@@ -199,6 +199,46 @@ bool WriteAtomic(const fs::path& path, const std::vector<uint8_t>& data, bool du
         path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), durable);
 }
 
+bool AppendFile::Open(const fs::path& path) {
+    Close();
+    _path = path;
+    return Stage("open", path, [&] {
+        _fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return _fd >= 0;
+    });
+}
+
+bool AppendFile::Append(std::string_view data) {
+    if (_fd < 0)
+        return false;
+    return Stage("append", _path, [&] {
+        const char* next = data.data();
+        size_t left = data.size();
+        while (left > 0) {
+            ssize_t n = ::write(_fd, next, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            next += n;
+            left -= static_cast<size_t>(n);
+        }
+        return true;
+    });
+}
+
+bool AppendFile::Sync() {
+    if (_fd < 0)
+        return false;
+    return Stage("append sync", _path, [&] { return ::fdatasync(_fd) == 0; });
+}
+
+void AppendFile::Close() {
+    if (_fd >= 0)
+        ::close(_fd);
+    _fd = -1;
+}
+
 bool EnsureDirectory(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <random>
+#include <thread>
 
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Clock.h"
@@ -42,6 +43,12 @@ void EngineTest::SetUp() {
     _log = std::make_unique<Engine::LogCapture>();
     Engine::Log::SetConsoleEnabled(false);
     Engine::Clock::SetFake(FakeEpoch(), 0);
+    Engine::RuntimeConfig config = MakeConfig();
+    std::string error;
+    ASSERT_TRUE(Engine::Runtime::Initialize(config, error)) << error;
+}
+
+Engine::RuntimeConfig EngineTest::MakeConfig() {
     Engine::RuntimeConfig config;
     config.headless = true;
     config.dataDir = _dataDir->Path();
@@ -51,6 +58,15 @@ void EngineTest::SetUp() {
     config.resourceRoots = {BinaryDir() / "content" / "resources",
                             SourceDir() / "content" / "resources"};
     Configure(config);
+    return config;
+}
+
+void EngineTest::Restart(const std::function<void(Engine::RuntimeConfig&)>& adjust) {
+    Engine::Runtime::Shutdown();
+    Engine::StaticReset::ResetAll();
+    Engine::RuntimeConfig config = MakeConfig();
+    if (adjust)
+        adjust(config);
     std::string error;
     ASSERT_TRUE(Engine::Runtime::Initialize(config, error)) << error;
 }
@@ -69,6 +85,19 @@ void EngineTest::TearDown() {
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i)
         Engine::Runtime::Step();
+}
+
+bool EngineTest::StepUntilAnswered(const std::function<bool()>& predicate,
+                                   std::chrono::milliseconds wallLimit) {
+    auto deadline = std::chrono::steady_clock::now() + wallLimit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return predicate();
+        Engine::Runtime::Step();
+        // Leaves the other thread its turn without racing the frames ahead.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -46,11 +46,20 @@ protected:
     void Step(int frames = 1);
     // Steps until the predicate holds; false when maxFrames passed first.
     bool StepUntil(const std::function<bool()>& predicate, int maxFrames);
+    // Steps until the predicate holds while another thread (a server, the
+    // HTTP worker) does its part; false when the wall-clock limit passed.
+    bool StepUntilAnswered(const std::function<bool()>& predicate,
+                           std::chrono::milliseconds wallLimit = std::chrono::seconds(10));
+    // Ends the engine as a quit does and starts it again on the same data
+    // folder, as a player closing and reopening the game.
+    void Restart(const std::function<void(Engine::RuntimeConfig&)>& adjust = {});
 
     const std::filesystem::path& DataDir() const { return _dataDir->Path(); }
     Engine::LogCapture& Log() { return *_log; }
 
 private:
+    Engine::RuntimeConfig MakeConfig();
+
     std::unique_ptr<TempDir> _dataDir;
     std::unique_ptr<Engine::LogCapture> _log;
 };

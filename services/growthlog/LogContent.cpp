@@ -1,0 +1,177 @@
+#include "services/growthlog/LogContent.h"
+
+#include <cstdio>
+
+#include "engine/platform/Json.h"
+#include "framework/core/IsoDateTime.h"
+
+namespace VexilFramework::Analytics {
+namespace {
+
+void AppendMember(std::string& out, std::string_view key, std::string_view value) {
+    out += '"';
+    out += key;
+    out += "\":";
+    AppendJsonString(out, value);
+}
+
+std::string Masked(const std::string& id) {
+    constexpr size_t SHOWN = 4;
+    return id.size() <= SHOWN ? std::string("****") : id.substr(0, SHOWN) + "****";
+}
+
+void MaskMember(Engine::Json& object, const char* key) {
+    auto it = object.find(key);
+    if (it != object.end() && it->is_string())
+        *it = Masked(it->get<std::string>());
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+size_t Utf8SequenceLength(std::string_view text) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+        return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    switch (c) {
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        default:
+            break;
+    }
+    if (c < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
+        out += escaped;
+        return;
+    }
+    out += static_cast<char>(c);
+}
+
+}  // namespace
+
+// Text that is not UTF-8 has its stray bytes replaced, so every record stays
+// readable JSON for the journal and the service.
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            out += "\\ufffd";
+            ++i;
+        } else if (length == 1) {
+            AppendEscaped(out, static_cast<unsigned char>(text[i]));
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    out += '"';
+}
+
+std::string SystemInfo::ToJsonText() const {
+    std::string out;
+    out.reserve(256);
+    out += '{';
+    AppendMember(out, "SessionID", SessionID);
+    if (Adid) {
+        out += ',';
+        AppendMember(out, "Adid", *Adid);
+    }
+    if (Idfa) {
+        out += ',';
+        AppendMember(out, "Idfa", *Idfa);
+    }
+    out += ',';
+    AppendMember(out, "OS", OS);
+    out += ',';
+    AppendMember(out, "DeviceID", DeviceID);
+    out += ',';
+    AppendMember(out, "ClientVersion", ClientVersion);
+    out += ',';
+    AppendMember(out, "PhoneModel", PhoneModel);
+    out += ',';
+    AppendMember(out, "Country", Country);
+    out += '}';
+    return out;
+}
+
+std::string LogContent::ToJsonText() const {
+    std::string out;
+    out.reserve(512);
+    out += '{';
+    AppendMember(out, "ProjectCode", ProjectCode);
+    out += ',';
+    AppendMember(out, "Userid", Userid);
+    out += ',';
+    AppendMember(out, "EventName", EventName);
+    out += ',';
+    AppendMember(out, "Timestamp", Core::FormatIsoUtc(Timestamp));
+    if (UserProperties) {
+        out += ",\"UserProperties\":";
+        out += UserProperties->ToJsonText();
+    }
+    if (EventParams) {
+        out += ",\"EventParams\":{";
+        bool first = true;
+        for (const auto& [key, value] : *EventParams) {
+            if (!first)
+                out += ',';
+            first = false;
+            AppendMember(out, key, value);
+        }
+        out += '}';
+    }
+    if (SystemInfo) {
+        out += ",\"SystemInfo\":";
+        out += SystemInfo->ToJsonText();
+    }
+    out += '}';
+    return out;
+}
+
+std::string MaskIdentifiers(std::string_view recordJson) {
+    Engine::Json record = Engine::Json::parse(recordJson, nullptr, false);
+    if (!record.is_object())
+        return "(a record that is not JSON)";
+    MaskMember(record, "Userid");
+    auto info = record.find("SystemInfo");
+    if (info != record.end() && info->is_object()) {
+        for (const char* key : {"SessionID", "DeviceID", "Adid", "Idfa"})
+            MaskMember(*info, key);
+    }
+    return record.dump();
+}
+
+}  // namespace VexilFramework::Analytics
