@@ -105,16 +105,6 @@ fs::path DirectoryOf(const fs::path& path) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
-// Makes the rename itself survive a power cut.
-bool SyncDirectory(const fs::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 void ReportFailure(std::string_view stage, const fs::path& target) {
     int error = errno;
     Log::Warning("Files: writing " + target.string() + " failed at " + std::string(stage) + ": " +
@@ -237,6 +227,15 @@ void AppendFile::Close() {
     if (_fd >= 0)
         ::close(_fd);
     _fd = -1;
+}
+
+bool SyncDirectory(const fs::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool EnsureDirectory(const fs::path& path) {

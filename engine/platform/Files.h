@@ -45,6 +45,9 @@ private:
     int _fd = -1;
 };
 
+// Makes the entries of a folder (a rename into it, say) survive a power cut.
+bool SyncDirectory(const fs::path& directory);
+
 // Creates the folder and its parents; true when it exists afterwards.
 bool EnsureDirectory(const fs::path& path);
 

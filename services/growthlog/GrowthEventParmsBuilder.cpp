@@ -1,7 +1,7 @@
 #include "services/growthlog/GrowthEventParmsBuilder.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Clock.h"
@@ -40,13 +40,19 @@ std::string GrowthEventParmsBuilder::FormatDateTime(DateTime value) {
     auto day = floor<days>(value);
     year_month_day date(day);
     hh_mm_ss time(floor<seconds>(value - day));
-    char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%02u/%02u/%04d %02d:%02d:%02d",
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(date.year()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return buffer;
+    // "MM/dd/yyyy HH:mm:ss", digit by digit: every record makes one.
+    std::string text = "00/00/0000 00:00:00";
+    auto put = [&](size_t at, int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
+            text[at + static_cast<size_t>(i)] = static_cast<char>('0' + number % 10);
+    };
+    put(0, static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    put(3, static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    put(6, std::clamp(static_cast<int>(date.year()), 0, 9999), 4);
+    put(11, static_cast<int>(time.hours().count()), 2);
+    put(14, static_cast<int>(time.minutes().count()), 2);
+    put(17, static_cast<int>(time.seconds().count()), 2);
+    return text;
 }
 
 std::string GrowthEventParmsBuilder::FormatNumber(double value) {
@@ -114,6 +120,12 @@ void GrowthEventParmsBuilder::Release() {
     _params.clear();
     _released = true;
     GrowthEventParamsBuilderPool::Return(shared_from_this());
+}
+
+GrowthEventParams GrowthEventParmsBuilder::TakeDictionary() {
+    GrowthEventParams params = std::move(_params);
+    _params.clear();
+    return params;
 }
 
 void GrowthEventParmsBuilder::Reset() {

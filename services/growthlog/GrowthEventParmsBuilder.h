@@ -46,6 +46,9 @@ public:
     }
 
     const GrowthEventParams& GetDictionary() const { return _params; }
+    // The parameters, leaving the builder empty: a record takes them just
+    // before the builder is released, which would clear them anyway.
+    GrowthEventParams TakeDictionary();
     bool IsReleased() const { return _released; }
     // The first call clears the parameters and returns the builder to the
     // pool; later calls do nothing.

@@ -116,6 +116,7 @@ bool GrowthLogClient::CheckEndpoint() {
         return off("the bearer token of this build is missing or not fit for a header.");
     _serverDomain = host;
     _url = *url;
+    _projectCode = Lower(VexilAnalyticsConfig::PROJECT_CODE());
     return true;
 }
 
@@ -125,12 +126,12 @@ void GrowthLogClient::LogEvent(const std::string& eventName,
     if (IsEnabled()) {
         SetSystemInfo();
         LogContent record;
-        record.ProjectCode = Lower(VexilAnalyticsConfig::PROJECT_CODE());
+        record.ProjectCode = _projectCode;
         record.Userid = _userId;
         record.EventName = eventName;
         record.UserProperties = std::move(userProperties);
         if (builder)
-            record.EventParams = builder->GetDictionary();
+            record.EventParams = builder->TakeDictionary();
         record.Timestamp = Engine::Clock::Now();
         record.SystemInfo = _systemInfo;
         SendLog(record);
@@ -143,7 +144,9 @@ void GrowthLogClient::SendLog(const LogContent& record) {
     if (!IsEnabled())
         return;
     EnsureJournal();
-    std::string body = record.ToJsonText();
+    std::string body = record.SystemInfo == _systemInfo && _systemInfo
+                           ? record.ToJsonText(_systemInfoText)
+                           : record.ToJsonText();
     // A development build shows what it sends, but never whom it is about.
     if (!IsServiceBuild())
         Debug::Log("[VEXIL] SendLogSingle => " + MaskIdentifiers(body));
@@ -163,6 +166,7 @@ void GrowthLogClient::SetSystemInfo() {
     info->ClientVersion = Engine::Application::Version();
     info->PhoneModel = Engine::Application::PlatformName();
     info->Country = CountryLanguageMapper::GetCurrentCountryCodeString();
+    _systemInfoText = info->ToJsonText();
     _systemInfo = std::move(info);
 }
 

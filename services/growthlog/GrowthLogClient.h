@@ -81,8 +81,10 @@ private:
     std::string _userId;
     std::string _serverDomain;
     std::string _url;
+    std::string _projectCode;  // lower case, as every record carries it
     std::optional<bool> _enabled;
     std::shared_ptr<const SystemInfo> _systemInfo;
+    std::string _systemInfoText;
     std::unique_ptr<GrowthLogJournal> _journal;
     GrowthLogSendPolicy _policy;
     BackoffSchedule _backoff;

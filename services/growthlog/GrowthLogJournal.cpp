@@ -126,10 +126,15 @@ private:
 
     bool AddRecord(std::string_view line, const std::string& key, const Engine::Json& json,
                    const Engine::Json& record) {
+        std::string text = RecordText(line, key, json, record);
+        // Written out again, the line must read back: a record written in a
+        // longer form than the line it came in is left out too.
+        if (GrowthLogJournal::RecordLine(key, text).size() > GrowthLogJournal::MAX_BYTES)
+            return false;
         // A key seen before is a repeat of a line already read.
         if (!_index.emplace(key, _slots.size()).second)
             return false;
-        _slots.push_back({{key, RecordText(line, key, json, record)}, false});
+        _slots.push_back({{key, std::move(text)}, false});
         return true;
     }
 
@@ -213,14 +218,14 @@ void GrowthLogJournal::Open() {
     for (const Entry& entry : _entries)
         _bytes += entry.body.size();
     size_t before = _entries.size();
-    DropForRoom();
+    DropForRoom(nullptr);
     bool dropped = _entries.size() != before;
     if (contents.damaged > 0)
         Debug::LogWarning("[VEXIL] The growth log journal had " + std::to_string(contents.damaged) +
                           " damaged lines, which were skipped; " + std::to_string(_entries.size()) +
                           " records wait to be sent.");
     if (contents.damaged > 0 || contents.removals > 0 || dropped) {
-        if (RewriteFile())
+        if (RewriteFile(true))
             return;
     }
     _file.Open(_path);
@@ -233,22 +238,20 @@ void GrowthLogJournal::Open() {
 }
 
 bool GrowthLogJournal::Append(std::string key, std::string body) {
-    bool written = true;
-    std::string line = RecordLine(key, body);
-    if (!_file.IsOpen() || !_file.Append(line)) {
-        written = false;
-        if (!_writeFailureReported) {
-            _writeFailureReported = true;
-            Debug::LogWarning(
-                "[VEXIL] The growth log journal cannot be written; records wait in memory only.");
-        }
-    } else {
-        _fileBytes += line.size();
-        _unflushed = true;
-    }
+    // The record and the removals it forces go in one write.
+    std::string text = RecordLine(key, body);
     _bytes += body.size();
     _entries.push_back({std::move(key), std::move(body)});
-    DropForRoom();
+    DropForRoom(&text);
+    bool written = _file.IsOpen() && _file.Append(text);
+    if (written) {
+        _fileBytes += text.size();
+        _unflushed = true;
+    } else if (!_writeFailureReported) {
+        _writeFailureReported = true;
+        Debug::LogWarning(
+            "[VEXIL] The growth log journal cannot be written; records wait in memory only.");
+    }
     Compact();
     return written;
 }
@@ -266,18 +269,17 @@ void GrowthLogJournal::Remove(const std::string& key) {
     Compact();
 }
 
-void GrowthLogJournal::DropForRoom() {
+void GrowthLogJournal::DropForRoom(std::string* removals) {
     while (_entries.size() > MAX_RECORDS || _bytes > MAX_BYTES) {
         auto victim = std::find_if(_entries.begin(), _entries.end(),
                                    [&](const Entry& entry) { return entry.key != _inFlight; });
         if (victim == _entries.end())
             return;
-        std::string key = victim->key;
+        if (removals != nullptr)
+            *removals += RemovalLine(victim->key);
         _bytes -= victim->body.size();
         _entries.erase(victim);
         ++_dropped;
-        if (_opened && _file.IsOpen())
-            WriteLine(RemovalLine(key));
     }
 }
 
@@ -292,19 +294,23 @@ void GrowthLogJournal::Compact() {
     bool grown = _fileBytes > COMPACT_FILE_BYTES;
     bool onlyRemovals = _entries.empty() && _fileBytes > COMPACT_EMPTY_BYTES;
     if (grown || onlyRemovals)
-        RewriteFile();
+        RewriteFile(false);
 }
 
-bool GrowthLogJournal::RewriteFile() {
+// Whole or not at all, by a rename. Durable at once when reading the file;
+// while logging the next flush makes it durable, so no record waits on a
+// flush to disk.
+bool GrowthLogJournal::RewriteFile(bool durable) {
     std::string text;
     for (const Entry& entry : _entries)
         text += RecordLine(entry.key, entry.body);
-    if (!Engine::Files::WriteAtomic(_path, text))
+    if (!Engine::Files::WriteAtomic(_path, text, durable))
         return false;
     // The old file is gone; appends go to the new one.
     _file.Open(_path);
     _fileBytes = text.size();
-    _unflushed = false;
+    _unflushed = !durable;
+    _renamedUnflushed = !durable;
     return true;
 }
 
@@ -312,7 +318,10 @@ void GrowthLogJournal::Flush() {
     if (!_unflushed || !_file.IsOpen())
         return;
     _file.Sync();
+    if (_renamedUnflushed)
+        Engine::Files::SyncDirectory(_path.parent_path());
     _unflushed = false;
+    _renamedUnflushed = false;
 }
 
 size_t GrowthLogJournal::TakeDropped() {

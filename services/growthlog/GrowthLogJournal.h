@@ -81,10 +81,11 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
 private:
-    void DropForRoom();
+    // Adds the removal lines of the dropped records to `removals`, when given.
+    void DropForRoom(std::string* removals);
     void WriteLine(const std::string& line);
     void Compact();
-    bool RewriteFile();
+    bool RewriteFile(bool durable);
     std::string ReadTail(size_t& skipped) const;
 
     std::filesystem::path _path;
@@ -96,6 +97,7 @@ private:
     std::string _inFlight;
     bool _opened = false;
     bool _unflushed = false;
+    bool _renamedUnflushed = false;
     bool _writeFailureReported = false;
 };
 

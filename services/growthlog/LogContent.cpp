@@ -26,6 +26,34 @@ void MaskMember(Engine::Json& object, const char* key) {
         *it = Masked(it->get<std::string>());
 }
 
+// The stored-file form of a UTC time (Core::FormatIsoUtc), its whole-second
+// part made once per second: records come many to a second.
+std::string FormatTimestamp(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    using Ticks = duration<int64_t, std::ratio<1, 10000000>>;
+    static thread_local sys_seconds cachedSecond{};
+    static thread_local std::string cachedHead;
+    auto second = floor<seconds>(time);
+    if (cachedHead.empty() || second != cachedSecond) {
+        cachedSecond = second;
+        cachedHead = Core::FormatIsoUtc(second);
+        cachedHead.pop_back();  // the "Z"
+    }
+    std::string text = cachedHead;
+    int64_t fraction = floor<Ticks>(time - second).count();
+    if (fraction != 0) {
+        char digits[8] = {'.', '0', '0', '0', '0', '0', '0', '0'};
+        for (int i = 7; i >= 1; --i, fraction /= 10)
+            digits[i] = static_cast<char>('0' + fraction % 10);
+        size_t length = 8;
+        while (digits[length - 1] == '0')
+            --length;
+        text.append(digits, length);
+    }
+    text += 'Z';
+    return text;
+}
+
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
 size_t Utf8SequenceLength(std::string_view text) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -85,6 +113,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
+        // Plain characters go in runs; most texts are nothing else.
+        size_t run = i;
+        while (run < text.size()) {
+            auto c = static_cast<unsigned char>(text[run]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+                break;
+            ++run;
+        }
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i == text.size())
+            break;
         size_t length = Utf8SequenceLength(text.substr(i));
         if (length == 0) {
             out += "\\ufffd";
@@ -128,8 +168,12 @@ std::string SystemInfo::ToJsonText() const {
 }
 
 std::string LogContent::ToJsonText() const {
+    return ToJsonText(SystemInfo ? SystemInfo->ToJsonText() : std::string());
+}
+
+std::string LogContent::ToJsonText(std::string_view systemInfoText) const {
     std::string out;
-    out.reserve(512);
+    out.reserve(256 + systemInfoText.size());
     out += '{';
     AppendMember(out, "ProjectCode", ProjectCode);
     out += ',';
@@ -137,7 +181,7 @@ std::string LogContent::ToJsonText() const {
     out += ',';
     AppendMember(out, "EventName", EventName);
     out += ',';
-    AppendMember(out, "Timestamp", Core::FormatIsoUtc(Timestamp));
+    AppendMember(out, "Timestamp", FormatTimestamp(Timestamp));
     if (UserProperties) {
         out += ",\"UserProperties\":";
         out += UserProperties->ToJsonText();
@@ -153,9 +197,9 @@ std::string LogContent::ToJsonText() const {
         }
         out += '}';
     }
-    if (SystemInfo) {
+    if (!systemInfoText.empty()) {
         out += ",\"SystemInfo\":";
-        out += SystemInfo->ToJsonText();
+        out += systemInfoText;
     }
     out += '}';
     return out;

@@ -35,6 +35,9 @@ struct LogContent {
     std::shared_ptr<const ::VexilFramework::Analytics::SystemInfo> SystemInfo;
 
     std::string ToJsonText() const;
+    // The same with the device block given as text already, as a client that
+    // writes many records with one block does.
+    std::string ToJsonText(std::string_view systemInfoText) const;
 };
 
 // Appends the text as a JSON string, quotes included.

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <random>
 #include <thread>
@@ -15,12 +17,24 @@ std::chrono::system_clock::time_point FakeEpoch() {
     return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
 }
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
     static std::atomic<int> counter{0};
     std::random_device rd;
     auto name = "zembrant-test-" + std::to_string(rd()) + "-" + std::to_string(counter++);
-    _path = std::filesystem::temp_directory_path() / name;
+    _path = base / name;
     std::filesystem::create_directories(_path);
+}
+
+std::filesystem::path MemoryTempBase() {
+    static const std::filesystem::path base = [] {
+        std::error_code error;
+        std::filesystem::path shm = "/dev/shm";
+        bool usable = std::filesystem::is_directory(shm, error) && access(shm.c_str(), W_OK) == 0;
+        return usable ? shm : std::filesystem::temp_directory_path();
+    }();
+    return base;
 }
 
 TempDir::~TempDir() {
@@ -39,7 +53,7 @@ std::filesystem::path FixturesDir() {
 }
 
 void EngineTest::SetUp() {
-    _dataDir = std::make_unique<TempDir>();
+    _dataDir = std::make_unique<TempDir>(DataDirBase());
     _log = std::make_unique<Engine::LogCapture>();
     Engine::Log::SetConsoleEnabled(false);
     Engine::Clock::SetFake(FakeEpoch(), 0);

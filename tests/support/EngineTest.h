@@ -22,6 +22,7 @@ std::chrono::system_clock::time_point FakeEpoch();
 class TempDir {
 public:
     TempDir();
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -30,6 +31,10 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// A folder in memory when the machine has one (/dev/shm), else the system's
+// temporary folder: for tests that flush to disk many times over.
+std::filesystem::path MemoryTempBase();
 
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
@@ -42,6 +47,10 @@ protected:
 
     // Tests adjust the configuration before the engine starts.
     virtual void Configure(Engine::RuntimeConfig& config) {}
+    // Where the test's data folder is made.
+    virtual std::filesystem::path DataDirBase() const {
+        return std::filesystem::temp_directory_path();
+    }
 
     void Step(int frames = 1);
     // Steps until the predicate holds; false when maxFrames passed first.
