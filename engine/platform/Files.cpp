@@ -70,11 +70,12 @@ bool TempFile::Open() {
     return false;
 }
 
-bool TempFile::Write(std::string_view data) {
+// The whole text, however many writes the system takes for it.
+bool WriteAll(int fd, std::string_view data) {
     const char* next = data.data();
     size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(_fd, next, left);
+        ssize_t n = ::write(fd, next, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -83,6 +84,10 @@ bool TempFile::Write(std::string_view data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+bool TempFile::Write(std::string_view data) {
+    return WriteAll(_fd, data);
 }
 
 bool TempFile::Close() {
@@ -201,20 +206,7 @@ bool AppendFile::Open(const fs::path& path) {
 bool AppendFile::Append(std::string_view data) {
     if (_fd < 0)
         return false;
-    return Stage("append", _path, [&] {
-        const char* next = data.data();
-        size_t left = data.size();
-        while (left > 0) {
-            ssize_t n = ::write(_fd, next, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            next += n;
-            left -= static_cast<size_t>(n);
-        }
-        return true;
-    });
+    return Stage("append", _path, [&] { return WriteAll(_fd, data); });
 }
 
 bool AppendFile::Sync() {

@@ -8,12 +8,37 @@
 namespace VexilFramework::Analytics {
 namespace {
 
-void AppendMember(std::string& out, std::string_view key, std::string_view value) {
-    out += '"';
-    out += key;
-    out += "\":";
-    AppendJsonString(out, value);
-}
+// Writes one JSON object member by member, commas between them.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::string& out) : _out(out) { _out += '{'; }
+    ~ObjectWriter() { _out += '}'; }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+    void Text(std::string_view key, std::string_view value) {
+        Key(key);
+        AppendJsonString(_out, value);
+    }
+    // A member whose value is JSON text already.
+    void Raw(std::string_view key, std::string_view json) {
+        Key(key);
+        _out += json;
+    }
+
+private:
+    void Key(std::string_view key) {
+        if (!_first)
+            _out += ',';
+        _first = false;
+        _out += '"';
+        _out += key;
+        _out += "\":";
+    }
+
+    std::string& _out;
+    bool _first = true;
+};
 
 std::string Masked(const std::string& id) {
     constexpr size_t SHOWN = 4;
@@ -143,27 +168,19 @@ void AppendJsonString(std::string& out, std::string_view text) {
 std::string SystemInfo::ToJsonText() const {
     std::string out;
     out.reserve(256);
-    out += '{';
-    AppendMember(out, "SessionID", SessionID);
-    if (Adid) {
-        out += ',';
-        AppendMember(out, "Adid", *Adid);
+    {
+        ObjectWriter object(out);
+        object.Text("SessionID", SessionID);
+        if (Adid)
+            object.Text("Adid", *Adid);
+        if (Idfa)
+            object.Text("Idfa", *Idfa);
+        object.Text("OS", OS);
+        object.Text("DeviceID", DeviceID);
+        object.Text("ClientVersion", ClientVersion);
+        object.Text("PhoneModel", PhoneModel);
+        object.Text("Country", Country);
     }
-    if (Idfa) {
-        out += ',';
-        AppendMember(out, "Idfa", *Idfa);
-    }
-    out += ',';
-    AppendMember(out, "OS", OS);
-    out += ',';
-    AppendMember(out, "DeviceID", DeviceID);
-    out += ',';
-    AppendMember(out, "ClientVersion", ClientVersion);
-    out += ',';
-    AppendMember(out, "PhoneModel", PhoneModel);
-    out += ',';
-    AppendMember(out, "Country", Country);
-    out += '}';
     return out;
 }
 
@@ -174,34 +191,26 @@ std::string LogContent::ToJsonText() const {
 std::string LogContent::ToJsonText(std::string_view systemInfoText) const {
     std::string out;
     out.reserve(256 + systemInfoText.size());
-    out += '{';
-    AppendMember(out, "ProjectCode", ProjectCode);
-    out += ',';
-    AppendMember(out, "Userid", Userid);
-    out += ',';
-    AppendMember(out, "EventName", EventName);
-    out += ',';
-    AppendMember(out, "Timestamp", FormatTimestamp(Timestamp));
-    if (UserProperties) {
-        out += ",\"UserProperties\":";
-        out += UserProperties->ToJsonText();
-    }
-    if (EventParams) {
-        out += ",\"EventParams\":{";
-        bool first = true;
-        for (const auto& [key, value] : *EventParams) {
-            if (!first)
-                out += ',';
-            first = false;
-            AppendMember(out, key, value);
+    {
+        ObjectWriter object(out);
+        object.Text("ProjectCode", ProjectCode);
+        object.Text("Userid", Userid);
+        object.Text("EventName", EventName);
+        object.Text("Timestamp", FormatTimestamp(Timestamp));
+        if (UserProperties)
+            object.Raw("UserProperties", UserProperties->ToJsonText());
+        if (EventParams) {
+            std::string params;
+            {
+                ObjectWriter inner(params);
+                for (const auto& [key, value] : *EventParams)
+                    inner.Text(key, value);
+            }
+            object.Raw("EventParams", params);
         }
-        out += '}';
+        if (!systemInfoText.empty())
+            object.Raw("SystemInfo", systemInfoText);
     }
-    if (!systemInfoText.empty()) {
-        out += ",\"SystemInfo\":";
-        out += systemInfoText;
-    }
-    out += '}';
     return out;
 }
 
