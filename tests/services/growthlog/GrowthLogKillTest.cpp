@@ -5,7 +5,7 @@
 // same key both times.
 //
 // The child is this test program itself, started again with the child test
-// alone; 24 kills keep the test within a few seconds.
+// alone; 20 kills keep the test to some seconds, also under the sanitizers.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -31,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int KILLS = 24;
+constexpr int KILLS = 20;
 constexpr int SEQ_PER_RUN = 100000;
 constexpr const char* ENV_DIR = "ZEMBRANT_KILL_CHILD_DIR";
 constexpr const char* ENV_HOST = "ZEMBRANT_KILL_CHILD_HOST";

@@ -62,6 +62,8 @@ TEST_F(GrowthLogQueueTest, OfflineRecordsArriveOldestFirstAfterARestartWithTheir
 }
 
 TEST_F(GrowthLogQueueTest, TheJournalIsFlushedWithinASecondAndAtPause) {
+    // Offline, so no accepted record writes its removal meanwhile.
+    Engine::Application::SetReachabilityForTests(Engine::Reachability::NotReachable);
     Initialized();
     LogNumbered(1);
     EXPECT_TRUE(Client().Journal()->HasUnflushed());
