@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/Paths.h"
 
 namespace ZembrantTest {
 
@@ -30,10 +31,6 @@ public:
 private:
     std::filesystem::path _path;
 };
-
-std::filesystem::path SourceDir();
-std::filesystem::path BinaryDir();
-std::filesystem::path FixturesDir();
 
 class EngineTest : public ::testing::Test {
 protected:
