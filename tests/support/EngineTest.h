@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/Paths.h"
 
 namespace ZembrantTest {
 
@@ -35,10 +36,6 @@ private:
 // A folder in memory when the machine has one (/dev/shm), else the system's
 // temporary folder: for tests that flush to disk many times over.
 std::filesystem::path MemoryTempBase();
-
-std::filesystem::path SourceDir();
-std::filesystem::path BinaryDir();
-std::filesystem::path FixturesDir();
 
 class EngineTest : public ::testing::Test {
 protected:

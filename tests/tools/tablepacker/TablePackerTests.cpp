@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "framework/data/BytesController.h"
+#include "support/Paths.h"
 #include "tests/framework/data/TableTestSupport.h"
 
 namespace {
@@ -21,10 +22,10 @@ namespace fs = std::filesystem;
 using TableTests::ScratchDir;
 using Vexil::Util::DataControl::BytesController;
 
-const fs::path SOURCES = fs::path(ZEMBRANT_SOURCE_DIR) / "content/tables";
+const fs::path SOURCES = ZembrantTest::SourceDir() / "content/tables";
 const fs::path KEY_SETTING =
-    fs::path(ZEMBRANT_SOURCE_DIR) / "content/resources/BytesControllerSetting.json";
-const fs::path PACKER = fs::path(ZEMBRANT_BINARY_DIR) / "tools/tablepacker/zembrant-tablepacker";
+    ZembrantTest::SourceDir() / "content/resources/BytesControllerSetting.json";
+const fs::path PACKER = ZembrantTest::BinaryDir() / "tools/tablepacker/zembrant-tablepacker";
 
 struct Outcome {
     int exitCode = -1;
