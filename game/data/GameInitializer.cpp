@@ -24,6 +24,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DateTimeManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/units/UnitInfoHelper.h"
 #include "presentation/assets/AddressableUtil.h"
 #include "presentation/assets/ResourceUtil.h"
 #include "presentation/audio/SoundManager.h"
@@ -94,8 +95,7 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {"UnitInfoHelper.Initialize",
-                                                   "SkillSelectionManager.Initialize",
+    static const std::vector<std::string> steps = {"SkillSelectionManager.Initialize",
                                                    "PlayableUpgradeHelper.Initialize",
                                                    "PoolManager.Initialize",
                                                    "LobbyManager.Show",
@@ -211,6 +211,7 @@ void GameInitializer::StartInitializers() {
         {"CurrencyManager.Initialize", [] { return CurrencyManager::Instance().Initialize(); }},
         {"SoundManager.Initialize",
          [] { return Quarn::SFX::SoundManager::Instance()->Initialize(); }},
+        {"UnitInfoHelper.Initialize", [] { return Quarn::Units::UnitInfoHelper::Initialize(); }},
         {"PopupManager.Initialize",
          [] { return Quarn::Popup::PopupManager::Instance().Initialize(); }},
         {"AdsManager.Initialize",
