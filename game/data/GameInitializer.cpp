@@ -24,6 +24,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DateTimeManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
 #include "presentation/assets/AddressableUtil.h"
 #include "presentation/assets/ResourceUtil.h"
@@ -97,7 +98,6 @@ bool HasTranslation(const std::string& key) {
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
     static const std::vector<std::string> steps = {"SkillSelectionManager.Initialize",
                                                    "PlayableUpgradeHelper.Initialize",
-                                                   "PoolManager.Initialize",
                                                    "LobbyManager.Show",
                                                    "AirBridgeManager.Initialize",
                                                    "VexilGrowthLog.Initialize",
@@ -284,6 +284,7 @@ Engine::Task<void> GameInitializer::TrackProgress(std::vector<Engine::Task<void>
 }
 
 void GameInitializer::HandOver() {
+    Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
     // The lobby's first show puts up the currency bars; until the lobby is in
     // the game the hand-over does it, so the player sees the amounts.
