@@ -19,7 +19,7 @@
 #include "game/units/UnitModel.h"
 #include "game/units/ui/UnitHealthBar.h"
 #include "presentation/assets/AddressableUtil.h"
-#include "presentation/audio/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "presentation/util/CameraUtil.h"
 #include "presentation/vfx/VFXManager.h"
 

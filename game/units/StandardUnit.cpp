@@ -10,7 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/data/UnitDataExtension.h"
+#include "game/units/UnitDataExtension.h"
 #include "game/stage/BaseCamp.h"
 #include "game/units/UnitAnimations.h"
 #include "game/units/UnitInfoHelper.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/GetData.h"
-#include "framework/data/UnitDataExtension.h"
+#include "game/units/UnitDataExtension.h"
 #include "game/units/StandardUnit.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/units/UnitModel.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/TableEnums.h"
-#include "framework/data/UnitDataExtension.h"
+#include "game/units/UnitDataExtension.h"
 #include "game/data/StaticDataManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/StandardUnit.h"
