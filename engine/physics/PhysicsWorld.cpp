@@ -87,8 +87,8 @@ struct PreStep {
 };
 
 struct WorldState {
-    bool registered = false;
     bool installed = false;
+    uint64_t hook = 0;
     ContactQueue queue;
     Filter filter;
     Listener listener{queue};
@@ -114,6 +114,8 @@ void ResetWorld() {
         delete static_cast<Proxy*>(PhysicsProxyAccess::Proxy(c));
         PhysicsProxyAccess::Proxy(c) = nullptr;
     }
+    if (slot->installed && Runtime::IsInitialized())
+        Runtime::RemovePhaseHook(slot->hook);
     delete slot;
     slot = nullptr;
 }
@@ -130,7 +132,7 @@ WorldState& State() {
     }
     if (!slot->installed && Runtime::IsInitialized()) {
         slot->installed = true;
-        Runtime::AddPhaseHook(FramePhase::Physics, [] { PhysicsWorld::Step(); });
+        slot->hook = Runtime::AddPhaseHook(FramePhase::Physics, [] { PhysicsWorld::Step(); });
     }
     return *slot;
 }

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +98,33 @@ protected:
     }
 
     std::vector<std::string> lines;
+};
+
+// One template, "Unit" (unit.json), in a content folder of the test's own,
+// beside the game's built-in resources (and so its physics layers).
+class OneTemplateTest : public PhysicsTest {
+protected:
+    void Configure(Engine::RuntimeConfig& config) override {
+        config.contentRoots = {_content.Path()};
+        Engine::Json catalogue = {
+            {"assets", {{{"key", "Unit"}, {"kind", "template"}, {"path", "unit.json"}}}}};
+        Engine::Files::WriteAtomic(_content.Path() / "catalogue.json", catalogue.dump(), false);
+    }
+    void Write(const std::string& text) {
+        ASSERT_TRUE(Engine::Files::WriteAtomic(_content.Path() / "unit.json", text, false));
+    }
+    // The load's failure message, or "loaded".
+    std::string LoadError() {
+        try {
+            Engine::Assets::Load<Engine::TemplateAsset>("Unit");
+        } catch (const Engine::AssetLoadError& e) {
+            return e.what();
+        }
+        return "loaded";
+    }
+
+private:
+    TempDir _content;
 };
 
 }  // namespace ZembrantTest

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/TemplateAsset.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/platform/Files.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -20,29 +18,7 @@ public:
 };
 ZEMBRANT_REGISTER_COMPONENT(Sensor, "PhysicsTest.Sensor", r.Field("mask", &Sensor::mask));
 
-class PhysicsTemplateTest : public ZembrantTest::PhysicsTest {
-protected:
-    void Configure(RuntimeConfig& config) override {
-        config.contentRoots = {_content.Path()};
-        Json catalogue = {
-            {"assets", {{{"key", "Unit"}, {"kind", "template"}, {"path", "unit.json"}}}}};
-        Files::WriteAtomic(_content.Path() / "catalogue.json", catalogue.dump(), false);
-    }
-    void Write(const std::string& text) {
-        ASSERT_TRUE(Files::WriteAtomic(_content.Path() / "unit.json", text, false));
-    }
-    std::string LoadError() {
-        try {
-            Assets::Load<TemplateAsset>("Unit");
-        } catch (const AssetLoadError& e) {
-            return e.what();
-        }
-        return "loaded";
-    }
-
-private:
-    ZembrantTest::TempDir _content;
-};
+using PhysicsTemplateTest = ZembrantTest::OneTemplateTest;
 
 constexpr const char* UNIT = R"({
   "name": "Unit", "layer": "Agent",
