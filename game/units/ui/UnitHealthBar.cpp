@@ -1,9 +1,10 @@
 #include "game/units/ui/UnitHealthBar.h"
 
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "presentation/tween/DoTween.h"
 
 namespace Quarn::Units {
 
@@ -48,11 +49,11 @@ void UnitHealthBar::Refresh(int damage, float currentHp, float maxHp) {
     float after = maxHp != 0.0f ? (currentHp - static_cast<float>(damage)) / maxHp : 0.0f;
     if (Engine::Image* front = _healthBar.Get())
         front->fillAmount = after;
-    _ctsLate = std::make_unique<Engine::CancellationTokenSource>();
-    Quarn::Tween::DoTween::DOFillAmountAsync(_lateBar.Get(), before, after, LATE_DURATION,
-                                             Quarn::Tween::ETweenCurveType::Linear, {},
-                                             _ctsLate->Token())
-        .Forget();
+    _lateRunning = true;
+    _lateFrom = before;
+    _lateTo = after;
+    _lateTime = 0.0f;
+    SetLate(before);
     CancelDespawn();
     _ctsDespawn = std::make_unique<Engine::CancellationTokenSource>();
 }
@@ -72,7 +73,25 @@ void UnitHealthBar::Hide() {
 }
 
 void UnitHealthBar::CancelLate() {
-    CancelSource(_ctsLate);
+    _lateRunning = false;
+}
+
+// Fills are drawn within 0..1.
+void UnitHealthBar::SetLate(float value) {
+    if (Engine::Image* late = _lateBar.Get())
+        late->fillAmount = Engine::Mathf::Clamp01(value);
+}
+
+void UnitHealthBar::StepLate() {
+    if (!_lateRunning)
+        return;
+    _lateTime += Engine::Time::DeltaTime();
+    float p = _lateTime / LATE_DURATION;
+    if (p >= 1.0f) {
+        _lateRunning = false;
+        p = 1.0f;
+    }
+    SetLate(_lateFrom + (_lateTo - _lateFrom) * p);
 }
 
 void UnitHealthBar::CancelDespawn() {
@@ -81,6 +100,7 @@ void UnitHealthBar::CancelDespawn() {
 
 // The bar keeps its own depth on the canvas and takes the anchor's place.
 void UnitHealthBar::LateUpdate() {
+    StepLate();
     Engine::Transform* follow = _tr_Follow.Get();
     Engine::GameObject* root = _parent.Get();
     if (follow == nullptr || root == nullptr)
