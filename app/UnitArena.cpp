@@ -21,6 +21,7 @@
 #include "game/units/StandardUnit.h"
 #include "game/units/UnitDataExtension.h"
 #include "game/units/UnitModel.h"
+#include "game/units/ui/WorldAnchor.h"
 #include "presentation/util/CameraUtil.h"
 #include "presentation/vfx/VFXManager.h"
 
@@ -202,9 +203,8 @@ void UnitArena::LateUpdate() {
             text->GetGameObject()->SetActive(false);
             continue;
         }
-        Engine::Vector3 at = anchor->Position();
-        Engine::Vector3 own = text->GetTransform()->Position();
-        text->GetTransform()->SetPosition(Engine::Vector3(at.x, at.y + CAPTION_HEIGHT, own.z));
+        Quarn::Units::FollowAnchor(text->GetTransform(), anchor,
+                                   Engine::Vector2(0.0f, CAPTION_HEIGHT));
     }
 }
 

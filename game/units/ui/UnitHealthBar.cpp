@@ -1,5 +1,7 @@
 #include "game/units/ui/UnitHealthBar.h"
 
+#include "game/units/ui/WorldAnchor.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -33,10 +35,8 @@ void UnitHealthBar::Show(Vexil::Mendro::ECampTeam team, Engine::Transform* paren
         team == Vexil::Mendro::ECampTeam::Human ? PLAYABLE_HEALTH_COLOR : AGENT_HEALTH_COLOR;
     if (Engine::Image* front = _healthBar.Get())
         front->color = color.ToColor();
-    if (Engine::GameObject* root = _parent.Get()) {
-        root->GetTransform()->SetParent(parent, false);
-        root->GetTransform()->SetLocalScale(Engine::Vector3::One());
-    }
+    if (Engine::GameObject* root = _parent.Get())
+        AttachToCanvas(root->GetTransform(), parent);
     _tr_Follow = Engine::Ref<Engine::Transform>(followUnit);
     LateUpdate();
 }
@@ -101,13 +101,8 @@ void UnitHealthBar::CancelDespawn() {
 // The bar keeps its own depth on the canvas and takes the anchor's place.
 void UnitHealthBar::LateUpdate() {
     StepLate();
-    Engine::Transform* follow = _tr_Follow.Get();
-    Engine::GameObject* root = _parent.Get();
-    if (follow == nullptr || root == nullptr)
-        return;
-    Engine::Vector3 at = follow->Position();
-    Engine::Vector3 own = root->GetTransform()->Position();
-    root->GetTransform()->SetPosition(Engine::Vector3(at.x, at.y, own.z));
+    if (Engine::GameObject* root = _parent.Get())
+        FollowAnchor(root->GetTransform(), _tr_Follow.Get());
 }
 
 Engine::Image* UnitHealthBar::FrontFill() const {
