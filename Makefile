@@ -31,6 +31,7 @@ format:
 format-check:
 	@scripts/format.sh check
 	@python3 scripts/lint-coroutines.py
+	@python3 scripts/check-includes.py
 
 bench: setup
 	cmake --preset bench >/dev/null

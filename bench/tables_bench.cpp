@@ -20,7 +20,7 @@
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/TableReset.h"
 #include "framework/data/UnitAbilityExtension.h"
-#include "framework/data/UnitDataExtension.h"
+#include "game/units/UnitDataExtension.h"
 
 namespace {
 
@@ -81,6 +81,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ResetAllTables();
+        Vexil::Mendro::UnitDataExtension::Reset();  // the game's cache, beside the tables
         state.ResumeTiming();
         DataLoader::LoadData(assets);
         BuildCaches();

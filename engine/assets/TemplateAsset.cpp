@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/scene/Instantiate.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 

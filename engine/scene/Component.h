@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Routine.h"
@@ -81,12 +82,6 @@ private:
     std::unique_ptr<CancellationTokenSource> _destroySource;
     size_t _worldIndex = static_cast<size_t>(-1);
 };
-
-}  // namespace Engine
-
-#include "engine/scene/GameObject.h"
-
-namespace Engine {
 
 template <class T>
 T* Component::GetComponent() const {

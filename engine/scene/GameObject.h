@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/CloneContext.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -133,14 +134,18 @@ void DontDestroyOnLoad(GameObject* object);
 // point into the clone. Registered components only (their fields are copied).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                         bool worldPositionStays = false);
+// Clones with access to the original-to-clone map.
+GameObject* InstantiateMapped(const GameObject* original, Transform* parent,
+                              bool worldPositionStays, CloneContext& context);
+// Clones the component's object and gives the clone's copy of the component.
 template <class T>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
-
-}  // namespace Engine
-
-#include "engine/scene/Transform.h"
-
-namespace Engine {
+T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+    if (original == nullptr)
+        return nullptr;
+    CloneContext context;
+    InstantiateMapped(original->GetGameObject(), parent, worldPositionStays, context);
+    return dynamic_cast<T*>(context.Remap(original));
+}
 
 template <class F>
 bool GameObject::VisitImpl(bool includeInactive, F& visitor) const {
@@ -156,5 +161,3 @@ bool GameObject::VisitImpl(bool includeInactive, F& visitor) const {
 }
 
 }  // namespace Engine
-
-#include "engine/scene/Instantiate.h"

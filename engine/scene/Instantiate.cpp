@@ -1,4 +1,4 @@
-#include "engine/scene/Instantiate.h"
+#include "engine/scene/GameObject.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

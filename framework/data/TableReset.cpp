@@ -6,7 +6,6 @@
 #include "framework/data/HeroDataExtension.h"
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/UnitAbilityExtension.h"
-#include "framework/data/UnitDataExtension.h"
 
 namespace Vexil::Util::DataControl {
 
@@ -18,7 +17,6 @@ void ResetAllTables() {
     Mendro::HeroDataExtension::Reset();
     Mendro::StageDataExtension::Reset();
     Mendro::UnitAbilityExtension::Reset();
-    Mendro::UnitDataExtension::Reset();
     Mendro::ConfigValues::Reset();
     BytesController::ResetKey();
 }

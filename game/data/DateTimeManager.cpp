@@ -11,8 +11,8 @@
 #include "game/data/CurrencyManager.h"
 #include "game/data/DateText.h"
 #include "game/data/DateTimeWatcher.h"
+#include "game/data/PlayTimeUpdater.h"
 #include "game/data/SaveData_User.h"
-#include "presentation/util/PlayTimeUpdater.h"
 
 namespace Quarn::Data {
 namespace {

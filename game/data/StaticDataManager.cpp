@@ -9,9 +9,9 @@
 #include "framework/data/HeroDataExtension.h"
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/UnitAbilityExtension.h"
-#include "framework/data/UnitDataExtension.h"
 #include "game/data/NodeUpgradeExtension.h"
 #include "game/data/UnitUpgradeDataExtension.h"
+#include "game/units/UnitDataExtension.h"
 #include "presentation/assets/AddressableUtil.h"
 
 namespace Quarn::Statics {

@@ -6,6 +6,7 @@
 // is written (before the task completes), and a cancellation token tested
 // once per frame. A cancelled tween keeps its last value and skips the
 // action; a target destroyed meanwhile ends the task with that failure.
+#include <exception>
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/tween/ETweenCurveType.h"
+#include "presentation/tween/TweenProperties.h"
 #include "presentation/tween/TweenRun.h"
 #include "presentation/util/Color32.h"
 
@@ -131,17 +133,35 @@ private:
 
 namespace detail {
 
-template <class Body>
-struct BodyMove {
-    Engine::Ref<Body> body;
-    Engine::Vector3 from, to;
-    void Start() { body->SetPosition(Engine::Vector2(from.x, from.y)); }
-    void At(float progress, const Engine::AnimationCurve& curve) {
-        Engine::Vector3 p = Engine::Vector3::LerpUnclamped(from, to, Factor(curve, progress));
-        body->MovePosition(Engine::Vector2(p.x, p.y));
-    }
-    void End() { body->MovePosition(Engine::Vector2(to.x, to.y)); }
+// The curve of a type, read from the curve table as the tween starts. A table
+// that cannot be read fails the tween's task, as any failure of a running
+// tween does, rather than the call that started it.
+struct CurveAtStart {
+    Engine::AnimationCurve curve;
+    std::exception_ptr failure;
 };
+CurveAtStart ReadCurve(ETweenCurveType curveType);
+
+// The frame loops of TweenRun.h, given the curve's type.
+template <TweenProperty Property>
+Engine::Task<void> RunTimed(Property property, TimedRun run, ETweenCurveType curveType,
+                            Callback done, Engine::CancellationToken token) {
+    CurveAtStart start = ReadCurve(curveType);
+    if (start.failure)
+        return Engine::Task<void>::FromException(start.failure);
+    return RunTimed(std::move(property), run, std::move(start.curve), std::move(done), token);
+}
+
+template <TweenProperty Property>
+Engine::Task<void> RunBySpeed(Property property, float distance, float speed, bool setsStart,
+                              ETweenCurveType curveType, Callback done,
+                              Engine::CancellationToken token) {
+    CurveAtStart start = ReadCurve(curveType);
+    if (start.failure)
+        return Engine::Task<void>::FromException(start.failure);
+    return RunBySpeed(std::move(property), distance, speed, setsStart, std::move(start.curve),
+                      std::move(done), token);
+}
 
 }  // namespace detail
 

@@ -1,8 +1,9 @@
 #pragma once
-// The frame loops every tween runs on. A property object gives the loop its
-// writes: Start() (where the operation sets its start value), At(progress,
-// curve) for one in-between frame, and End() for the exact end value. The
-// first pass runs inside the call; then one pass per frame in the task phase.
+// The frame loops every tween runs on, over the engine alone. A property
+// object gives the loop its writes (the TweenProperty contract below); the
+// caller hands over the curve the tween follows. The first pass runs inside
+// the call; then one pass per frame in the task phase.
+#include <concepts>
 #include <functional>
 
 #include "engine/animation/AnimationCurve.h"
@@ -11,12 +12,19 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
-#include "presentation/tween/DoTweenManager.h"
-#include "presentation/tween/ETweenCurveType.h"
 
 namespace Quarn::Tween::detail {
 
 using Callback = std::function<void()>;
+
+// Start() writes the start value (where the operation sets one), At(progress,
+// curve) one in-between frame, End() the exact end value.
+template <class P>
+concept TweenProperty = requires(P property, float progress, const Engine::AnimationCurve& curve) {
+    property.Start();
+    property.At(progress, curve);
+    property.End();
+};
 
 // Which test keeps a time-based tween going: elapsed <= time shows progress 1
 // in one more frame before the end value; elapsed < time writes it at once.
@@ -43,10 +51,9 @@ inline bool KeepsRunning(const TimedRun& run, float elapsed) {
     return run.condition == RunCondition::UntilPast ? elapsed <= run.time : elapsed < run.time;
 }
 
-template <class Property>
-Engine::Task<void> RunTimed(Property property, TimedRun run, ETweenCurveType curveType,
+template <TweenProperty Property>
+Engine::Task<void> RunTimed(Property property, TimedRun run, Engine::AnimationCurve curve,
                             Callback done, Engine::CancellationToken token) {
-    Engine::AnimationCurve curve = DoTweenManager::GetCurveType(curveType);
     if (run.setsStart)
         property.Start();
     // A time of 0 or less has no in-between frame to show (its progress
@@ -65,11 +72,10 @@ Engine::Task<void> RunTimed(Property property, TimedRun run, ETweenCurveType cur
 
 // Lasts distance / speed seconds of game time. A speed of 0 or less would
 // never arrive, so such a tween arrives at once.
-template <class Property>
+template <TweenProperty Property>
 Engine::Task<void> RunBySpeed(Property property, float distance, float speed, bool setsStart,
-                              ETweenCurveType curveType, Callback done,
+                              Engine::AnimationCurve curve, Callback done,
                               Engine::CancellationToken token) {
-    Engine::AnimationCurve curve = DoTweenManager::GetCurveType(curveType);
     if (setsStart)
         property.Start();
     float travelled = 0.0f;

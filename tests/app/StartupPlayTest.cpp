@@ -14,9 +14,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
-#include "presentation/popup/EPopup.h"
-#include "presentation/popup/PopupManager.h"
-#include "presentation/popup/StaminaPopup.h"
+#include "game/popups/EPopup.h"
+#include "game/popups/PopupManager.h"
+#include "game/popups/StaminaPopup.h"
 #include "support/EngineTest.h"
 
 namespace {

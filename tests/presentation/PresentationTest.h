@@ -16,14 +16,9 @@
 #include "framework/data/DataContainer.h"
 #include "framework/data/DataContainerLoad.h"
 #include "framework/data/rows/ConfigData.h"
-#include "framework/data/rows/StageData.h"
 #include "framework/data/rows/TranslationsData.h"
-#include "framework/data/rows/UnitData.h"
-#include "framework/data/rows/UnitUnlockData.h"
 #include "framework/localization/LanguageAssets.h"
 #include "framework/localization/Translations.h"
-#include "game/data/DataManager.h"
-#include "game/data/SaveData_User.h"
 #include "support/EngineTest.h"
 
 namespace PresentationTests {
@@ -62,20 +57,6 @@ protected:
     void UseFrameRate(int fps) {
         Engine::Application::SetTargetFrameRate(fps);
         Step();
-    }
-
-    // The save file with its settings record, as start-up leaves it.
-    static Quarn::Data::SaveData_User& StartSave() {
-        LoadRows<Vexil::Mendro::ConfigData>(R"([
-            {"ID": "STAMINA_MAX", "value": "10"}, {"ID": "STAMINA_RECOVORY_TIME", "value": "10"},
-            {"ID": "DEFAULT_HERO_ID", "value": "7"}, {"ID": "DEFAULT_MELEE_ID", "value": "1001"},
-            {"ID": "STAMINA_PER_PLAY", "value": "5"}])");
-        LoadRows<Vexil::Mendro::StageData>(R"([{"ID": 1}])");
-        LoadRows<Vexil::Mendro::UnitUnlockData>(R"([{"ID": 1}])");
-        LoadRows<Vexil::Mendro::UnitData>(R"([{"ID": 1001, "unit_Tier": 1}])");
-        Vexil::Mendro::ConfigValues::LoadConfigData();
-        Quarn::Data::DataManager::Instance().Initialize();
-        return *Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
     }
 };
 

@@ -12,7 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/task/AsyncSemaphore.h"
 #include "engine/task/Scheduler.h"
 #include "support/EngineTest.h"

@@ -6,7 +6,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
 namespace {

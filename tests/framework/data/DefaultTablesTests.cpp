@@ -15,7 +15,6 @@
 #include "framework/data/HeroDataExtension.h"
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/UnitAbilityExtension.h"
-#include "framework/data/UnitDataExtension.h"
 #include "framework/data/VFXDataExtension.h"
 #include "framework/data/rows/AgentWaveData.h"
 #include "framework/data/rows/AppleTreeData.h"
@@ -79,10 +78,18 @@ std::string Written() {
 // Start-up's order: tables, caches, configuration values.
 void BuildLikeStartUp() {
     StageDataExtension::CachingData();
-    UnitDataExtension::CachingData();
     UnitAbilityExtension::CachingData();
     HeroDataExtension::CachingData();
     ConfigValues::LoadConfigData();
+}
+
+// The unit row a spawn of that kind and class is made from.
+const UnitData* UnitRow(EUnit unit, EClass unitClass) {
+    for (const auto& row : GetData<UnitData>::FindAll()) {
+        if (row->EUnit == unit && row->EClass == unitClass)
+            return row.get();
+    }
+    return nullptr;
 }
 
 class DefaultTablesTest : public TablesTest {
@@ -205,12 +212,11 @@ TEST_F(DefaultTablesTest, EveryStageHasWavesABossAndEnemiesThatCanSpawn) {
             elapsed += wave->wave_time;
             if (wave->EClass == EClass::Boss) {
                 boss = true;
-                EXPECT_NE(UnitDataExtension::GetUnitData(wave->EUnit, EClass::Normal), nullptr);
+                EXPECT_NE(UnitRow(wave->EUnit, EClass::Normal), nullptr);
                 continue;
             }
             EXPECT_GT(wave->wave_unit_count, 0) << id;
-            EXPECT_NE(UnitDataExtension::GetUnitData(wave->EUnit, wave->EClass), nullptr) << id;
-            EXPECT_TRUE(UnitDataExtension::GetUnitAddressableKey(wave->EUnit).has_value());
+            EXPECT_NE(UnitRow(wave->EUnit, wave->EClass), nullptr) << id;
             // The elite warning comes 10 s before its wave.
             if (wave->EClass == EClass::Elite) {
                 EXPECT_GE(elapsed, 10.0f) << id;

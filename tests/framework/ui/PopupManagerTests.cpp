@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/VexilBuildSetting.h"
 #include "framework/ui/GlobalPopupManager.h"

@@ -18,14 +18,14 @@
 #include "engine/ui/Image.h"
 #include "framework/data/rows/SFXData.h"
 #include "framework/data/rows/TierData.h"
+#include "game/audio/SoundManager.h"
 #include "game/data/CurrencyManager.h"
 #include "game/stage/InGameManager.h"
+#include "game/ui/CurrencyItem.h"
+#include "game/ui/CurrencyView.h"
 #include "presentation/assets/ResourceUtil.h"
-#include "presentation/audio/SoundManager.h"
-#include "presentation/overlays/CurrencyItem.h"
-#include "presentation/overlays/CurrencyView.h"
 #include "support/EngineTest.h"
-#include "tests/presentation/PresentationTest.h"
+#include "tests/game/GameViewTest.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ struct CounterText {
     double at;  // game time
 };
 
-class CurrencyManagerTest : public PresentationTests::PresentationTest {
+class CurrencyManagerTest : public GameViewTests::GameViewTest {
 protected:
     void SetUp() override {
-        PresentationTests::PresentationTest::SetUp();
+        GameViewTests::GameViewTest::SetUp();
         UseFrameRate(60);
         save = &StartSave();
         PresentationTests::LoadRows<Vexil::Mendro::SFXData>(
@@ -309,7 +309,7 @@ namespace {
 
 // The game's catalogue with one entry taken out, read before the checked-in
 // content so every other asset still loads.
-class CurrencyManagerMissingAssetTest : public PresentationTests::PresentationTest,
+class CurrencyManagerMissingAssetTest : public GameViewTests::GameViewTest,
                                         public ::testing::WithParamInterface<const char*> {
 protected:
     void Configure(Engine::RuntimeConfig& config) override {

@@ -18,12 +18,12 @@
 #include "framework/data/rows/TranslationsData.h"
 #include "framework/localization/LanguageAssets.h"
 #include "framework/localization/Translations.h"
-#include "presentation/PresentationTest.h"
 #include "presentation/overlays/SimpleLoadingView.h"
 #include "presentation/overlays/SimpleToastManager.h"
 #include "presentation/overlays/SimpleToastMessageCanvas.h"
 #include "presentation/overlays/SimpleToastMessageView.h"
 #include "support/EngineTest.h"
+#include "tests/presentation/PresentationTest.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataContainer.h"
 #include "framework/data/DataContainerLoad.h"
 #include "framework/data/EnumNames.h"
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Spore VFX is not shown: 'VFX_Nowhere' 어드레서블 로드를 실패하였습니다"},
         BrokenEffect{
             "NoParticleSystem",
-            R"([{"ID": 1, "EVFX": "Spore", "prefab_key": "CurrencyItem", "generate_count": 3}])",
+            R"([{"ID": 1, "EVFX": "Spore", "prefab_key": "SimpleLoadingView", "generate_count": 3}])",
             "Spore VFX is not shown: Engine.ParticleSystem is null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
