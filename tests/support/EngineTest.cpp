@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/StaticReset.h"
@@ -25,6 +26,12 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
+}
+
+void UseOffscreenWindow(Engine::RuntimeConfig& config) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    config.headless = false;
 }
 
 std::filesystem::path SourceDir() {

@@ -31,6 +31,10 @@ private:
     std::filesystem::path _path;
 };
 
+// Draws through the SDL back end into an offscreen window, with SDL's own
+// software renderer, so pictures are the same on every machine.
+void UseOffscreenWindow(Engine::RuntimeConfig& config);
+
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
 std::filesystem::path FixturesDir();
