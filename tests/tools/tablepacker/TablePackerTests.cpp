@@ -221,7 +221,7 @@ class CatalogueChecks : public ::testing::TestWithParam<CatalogueCase> {};
 
 TEST_P(CatalogueChecks, RefuseWhatTheGameCouldNotSpawn) {
     ScratchDir dir;
-    const fs::path content = fs::path(ZEMBRANT_SOURCE_DIR) / "content";
+    const fs::path content = ZembrantTest::SourceDir() / "content";
     fs::copy(SOURCES, dir.Path() / "tables");
     fs::copy_file(content / "catalogue.json", dir.Path() / "catalogue.json");
     fs::create_directories(dir.Path() / "settings");
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TablePacker, TheGamesOwnTablesAndCatalogueAgree) {
     ScratchDir dir;
     Outcome outcome = RunPacker(SOURCES, dir.Path(), KEY_SETTING,
-                                fs::path(ZEMBRANT_SOURCE_DIR) / "content" / "catalogue.json");
+                                ZembrantTest::SourceDir() / "content" / "catalogue.json");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
