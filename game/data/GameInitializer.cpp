@@ -29,6 +29,8 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/popups/PopupManager.h"
+#include "game/units/PoolManager.h"
+#include "game/units/UnitInfoHelper.h"
 #include "game/vfx/HapticManager.h"
 #include "presentation/assets/AddressableUtil.h"
 #include "presentation/assets/ResourceUtil.h"
@@ -98,8 +100,7 @@ bool HasTranslation(const std::string& key) {
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
     static const std::vector<std::string> steps = {
-        "UnitInfoHelper.Initialize", "SkillSelectionManager.Initialize",
-        "PoolManager.Initialize",    "AirBridgeManager.Initialize",
+        "SkillSelectionManager.Initialize", "AirBridgeManager.Initialize",
         "VexilGrowthLog.Initialize", "VexilGrowthLog.OnStartRetentionLog"};
     return steps;
 }
@@ -243,6 +244,7 @@ void GameInitializer::StartInitializers() {
         {"CurrencyManager.Initialize", [] { return CurrencyManager::Instance().Initialize(); }},
         {"SoundManager.Initialize",
          [] { return Quarn::SFX::SoundManager::Instance()->Initialize(); }},
+        {"UnitInfoHelper.Initialize", [] { return Quarn::Units::UnitInfoHelper::Initialize(); }},
         {"PopupManager.Initialize",
          [] { return Quarn::Popup::PopupManager::Instance().Initialize(); }},
         {"AdsManager.Initialize",
@@ -318,6 +320,7 @@ Engine::Task<void> GameInitializer::TrackProgress(std::vector<Engine::Task<void>
 // retry of it.
 Engine::Task<void> GameInitializer::HandOver() {
     Quarn::Lobby::PlayableUpgradeHelper::Initialize();
+    Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
     // The wait ends with the boot scene, so a sequence never resumes into a
     // start-up that is gone.

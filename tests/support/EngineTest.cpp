@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -42,14 +43,10 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(_path, ec);
 }
 
-std::filesystem::path SourceDir() {
-    return ZEMBRANT_SOURCE_DIR;
-}
-std::filesystem::path BinaryDir() {
-    return ZEMBRANT_BINARY_DIR;
-}
-std::filesystem::path FixturesDir() {
-    return ZEMBRANT_FIXTURES_DIR;
+void UseOffscreenWindow(Engine::RuntimeConfig& config) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    config.headless = false;
 }
 
 void EngineTest::SetUp() {
