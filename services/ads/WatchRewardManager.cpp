@@ -30,30 +30,43 @@ WatchRewardManager* WatchRewardManager::Instance() {
 
 void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
                                std::string rewardItem) {
+    Watch(std::move(endWatchRewardCallback), std::move(rewardItem), {});
+}
+
+void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
+                               std::function<void()> onClosed) {
     using VexilFramework::Ads::AdsManager;
-    AdsManager::Instance()->ShowRewardedAd(
-        [grant = std::move(endWatchRewardCallback), tag = std::move(rewardItem)](bool watched) {
-            if (!watched) {
-                Engine::Log::Info("Reward Video 시청 실패");
-                return;
+    AdsManager::Instance()->ShowRewardedAd([grant = std::move(endWatchRewardCallback),
+                                            tag = std::move(rewardItem),
+                                            closed = std::move(onClosed)](bool watched) {
+        struct AtEnd {
+            const std::function<void()>& run;
+            ~AtEnd() {
+                if (run)
+                    run();
             }
-            {
-                // The reward and the watched count are one action: one write,
-                // so a kill never keeps the one without the other.
-                Quarn::Data::SaveBatch batch;
-                if (grant)
-                    grant();
-                // Counted here, whoever listens, so the total holds even when
-                // attribution is off.
-                using Quarn::Data::DataManager;
-                if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
-                    save->UserData().UserRewardWatch();
-            }
-            AdsManager* ads = AdsManager::Instance();
-            if (ads && !ads->ImpressionAction.Empty())
-                ads->ImpressionAction.Invoke(tag, "");
-            Engine::Log::Info("Reward Video 시청 완료");
-        });
+        } atEnd{closed};
+        if (!watched) {
+            Engine::Log::Info("Reward Video 시청 실패");
+            return;
+        }
+        {
+            // The reward and the watched count are one action: one write,
+            // so a kill never keeps the one without the other.
+            Quarn::Data::SaveBatch batch;
+            if (grant)
+                grant();
+            // Counted here, whoever listens, so the total holds even when
+            // attribution is off.
+            using Quarn::Data::DataManager;
+            if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
+                save->UserData().UserRewardWatch();
+        }
+        AdsManager* ads = AdsManager::Instance();
+        if (ads && !ads->ImpressionAction.Empty())
+            ads->ImpressionAction.Invoke(tag, "");
+        Engine::Log::Info("Reward Video 시청 완료");
+    });
 }
 
 }  // namespace Quarn::Ads

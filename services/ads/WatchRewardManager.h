@@ -14,6 +14,10 @@ public:
     // has closed with its reward earned; then the watched count is saved and
     // the placement is reported as an impression. Anything else only logs.
     void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem);
+    // The same, and `onClosed` runs after every outcome, granted or not, so
+    // a caller can stop waiting.
+    void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
+               std::function<void()> onClosed);
 };
 
 }  // namespace Quarn::Ads
