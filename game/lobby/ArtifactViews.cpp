@@ -1,9 +1,9 @@
 #include "game/lobby/ArtifactViews.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/assets/AssetFields.h"
 #include "engine/core/Math.h"
@@ -59,18 +59,10 @@ float ArtifactFill(const ArtifactData& record) {
 }
 
 std::string ArtifactValueText(float value) {
-    std::ostringstream out;
-    out.precision(std::numeric_limits<float>::max_digits10);
     // The shortest text that reads back as the same float.
-    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-        std::ostringstream trial;
-        trial.precision(digits);
-        trial << value;
-        if (std::stof(trial.str()) == value)
-            return trial.str();
-    }
-    out << value;
-    return out.str();
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
 // ---- card ------------------------------------------------------------------
