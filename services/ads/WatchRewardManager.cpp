@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveData_User.h"
 #include "services/ads/AdsManager.h"
 
 namespace Quarn::Ads {
@@ -36,6 +38,11 @@ void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
             }
             if (grant)
                 grant();
+            // Counted here, whoever listens, so the total holds even when
+            // attribution is off.
+            using Quarn::Data::DataManager;
+            if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
+                save->UserData().UserRewardWatch();
             AdsManager* ads = AdsManager::Instance();
             if (ads && !ads->ImpressionAction.Empty())
                 ads->ImpressionAction.Invoke(tag, "");
