@@ -49,16 +49,6 @@ void UseOffscreenWindow(Engine::RuntimeConfig& config) {
     config.headless = false;
 }
 
-std::filesystem::path SourceDir() {
-    return ZEMBRANT_SOURCE_DIR;
-}
-std::filesystem::path BinaryDir() {
-    return ZEMBRANT_BINARY_DIR;
-}
-std::filesystem::path FixturesDir() {
-    return ZEMBRANT_FIXTURES_DIR;
-}
-
 void EngineTest::SetUp() {
     _dataDir = std::make_unique<TempDir>(DataDirBase());
     _log = std::make_unique<Engine::LogCapture>();

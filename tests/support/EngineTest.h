@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/Paths.h"
 
 namespace ZembrantTest {
 
@@ -32,17 +33,13 @@ private:
     std::filesystem::path _path;
 };
 
-// Draws through the SDL back end into an offscreen window, with SDL's own
-// software renderer, so pictures are the same on every machine.
-void UseOffscreenWindow(Engine::RuntimeConfig& config);
-
 // A folder in memory when the machine has one (/dev/shm), else the system's
 // temporary folder: for tests that flush to disk many times over.
 std::filesystem::path MemoryTempBase();
 
-std::filesystem::path SourceDir();
-std::filesystem::path BinaryDir();
-std::filesystem::path FixturesDir();
+// Draws through the SDL back end into an offscreen window, with SDL's own
+// software renderer, so pictures are the same on every machine.
+void UseOffscreenWindow(Engine::RuntimeConfig& config);
 
 class EngineTest : public ::testing::Test {
 protected:
