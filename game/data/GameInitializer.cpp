@@ -322,13 +322,15 @@ Engine::Task<void> GameInitializer::HandOver() {
     Quarn::Lobby::PlayableUpgradeHelper::Initialize();
     Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
-    // The wait ends with the boot scene, so a sequence never resumes into a
-    // start-up that is gone.
-    Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
-    auto shown =
-        Engine::WaitUntil([lobby] { return lobby.IsCompleted(); }, DestroyCancellationToken());
-    co_await shown;
-    lobby.GetResult();
+    if (_showLobby) {
+        // The wait ends with the boot scene, so a sequence never resumes into
+        // a start-up that is gone.
+        Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
+        auto shown =
+            Engine::WaitUntil([lobby] { return lobby.IsCompleted(); }, DestroyCancellationToken());
+        co_await shown;
+        lobby.GetResult();
+    }
     std::string missing;
     for (const std::string& step : StepsNotYetInTheGame())
         missing += (missing.empty() ? "" : ", ") + step;

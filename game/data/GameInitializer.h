@@ -64,6 +64,9 @@ public:
     // The lobby could not be built after start-up (on the way back from a
     // stage): the cover comes up again, and its retry tries the lobby again.
     static void ShowLobbyFailure(const std::string& reason);
+    // A developer scene asked for on the command line takes the lobby's
+    // place: the hand-over then prepares the game without showing it.
+    void HandOverToScene() { _showLobby = false; }
 
     static void RegisterFields(Engine::ComponentRegistration<GameInitializer>& r);
 
@@ -98,6 +101,7 @@ private:
 
     Step _step = Step::Display;
     bool _running = false;
+    bool _showLobby = true;
     std::vector<Slot> _slots;
     std::shared_ptr<VexilFramework::Util::LanguageInfoAsset> _language;
     Engine::AssetHandle _languageHandle;  // kept for the whole run

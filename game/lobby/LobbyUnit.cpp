@@ -1,6 +1,7 @@
 #include "game/lobby/LobbyUnit.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/units/TableEnumFields.h"
 
 namespace Quarn::Lobby {
 

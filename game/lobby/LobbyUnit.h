@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Cancellation.h"
 #include "framework/data/TableEnums.h"
+#include "game/units/UnitAnimations.h"
 #include "presentation/util/BehaviourBase.h"
 
 namespace Quarn::Lobby {
@@ -20,8 +21,8 @@ namespace Quarn::Lobby {
 class LobbyUnit : public Quarn::Util::BehaviourBase {
 public:
     // The flags of the battle units' animators, which the figures share.
-    static inline const int ANIM_MOVE = Engine::Animator::StringToHash("is_move");
-    static inline const int ANIM_ATTACK = Engine::Animator::StringToHash("is_attack");
+    static inline const int ANIM_MOVE = Quarn::Units::UnitAnimations::ANIM_MOVE;
+    static inline const int ANIM_ATTACK = Quarn::Units::UnitAnimations::ANIM_ATTACK;
 
     const char* TypeName() const override { return "LobbyUnit"; }
 

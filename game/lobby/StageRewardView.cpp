@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/GetData.h"
+#include "game/data/SaveBatch.h"
 #include "presentation/assets/ResourceUtil.h"
 
 namespace Quarn::Lobby {
@@ -154,6 +155,8 @@ void StageRewardView::RewardButtonAddListener(Vexil::Util::DataControl::RowPtr<R
 }
 
 void StageRewardView::Reward(const Vexil::Util::DataControl::RowPtr<RewardData>& rewardData) {
+    // The currencies and the claim are one action and one save.
+    Quarn::Data::SaveBatch batch;
     size_t count = std::min(rewardData->ECurrency.size(), rewardData->values.size());
     for (size_t i = 0; i < count; ++i)
         OnGetCurrencyRewardEvent.Invoke(rewardData->ECurrency[i], rewardData->values[i]);

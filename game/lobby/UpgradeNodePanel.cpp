@@ -22,6 +22,7 @@
 #include "game/data/IUserData.h"
 #include "game/data/IUserUnit.h"
 #include "game/data/NodeUpgradeExtension.h"
+#include "game/data/SaveBatch.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/lobby/StagePanel.h"
 #include "game/lobby/UpgradeNodeRows.h"
@@ -411,6 +412,8 @@ Engine::Task<void> UpgradeNodePanel::TreeHandler(NodeRow) {
 }
 
 bool UpgradeNodePanel::BookPurchase(const NodeRow& row) {
+    // One purchase, one save, era rise and unlock included.
+    Quarn::Data::SaveBatch batch;
     UpgradeData()->UpgradeNode(row->EUpgradePanel);
     CurrencyData()->ChangeCurrency(ECurrency::Coin, -row->upgrade_price);
     UnlockRow bar = CurrentUnlockRow();
@@ -493,9 +496,12 @@ void UpgradeNodePanel::TierUp() {
     // The last tier has no row to buy, and a tier is never bought on credit.
     if (row == nullptr || PlayableCoin() < row->upgrade_price || UnitData() == nullptr)
         return;
-    CurrencyData()->ChangeCurrency(ECurrency::Coin, -row->upgrade_price);
-    UpgradeData()->UpgradeNode(EUpgradePanel::TierUp);
-    UnitData()->AgeLevelUp();
+    {
+        Quarn::Data::SaveBatch batch;
+        CurrencyData()->ChangeCurrency(ECurrency::Coin, -row->upgrade_price);
+        UpgradeData()->UpgradeNode(EUpgradePanel::TierUp);
+        UnitData()->AgeLevelUp();
+    }
     if (TierUpPopup* popup = _tierUpPopup.Get()) {
         popup->ShowPopup(Quarn::Util::ResourceUtil::GetTierSprite(row->current_tier - 1),
                          Quarn::Util::ResourceUtil::GetTierSprite(row->current_tier),

@@ -5,6 +5,7 @@
 #include "framework/core/CompositeFormat.h"
 #include "framework/localization/Translations.h"
 #include "framework/localization/TranslationsUtil.h"
+#include "game/units/TableEnumFields.h"
 #include "presentation/overlays/SimpleToastManager.h"
 #include "presentation/tween/DoTween.h"
 #include "presentation/util/CurrencyFormater.h"
