@@ -17,6 +17,7 @@
 #include "game/data/ITutorialData.h"
 #include "game/data/IUserCurrency.h"
 #include "game/data/IUserData.h"
+#include "game/units/TableEnumFields.h"
 #include "presentation/assets/AddressableUtil.h"
 #include "presentation/overlays/SimpleToastManager.h"
 

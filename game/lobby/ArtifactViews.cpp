@@ -15,6 +15,7 @@
 #include "framework/data/EnumNames.h"
 #include "framework/localization/Translations.h"
 #include "framework/localization/TranslationsUtil.h"
+#include "game/units/TableEnumFields.h"
 #include "presentation/overlays/SimpleToastManager.h"
 
 namespace Quarn::Lobby {

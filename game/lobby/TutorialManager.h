@@ -4,7 +4,14 @@
 // Which tutorials are finished lives in the save; the queue is memory only.
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Quarn::Lobby {
+
+class ButtonClickTutorial;
+class GuideArrow;
 
 class ITutorialStep {
 public:
@@ -19,6 +26,18 @@ public:
 
 class TutorialManager {
 public:
+    static constexpr const char* BUTTON_TUTORIAL_PATH = "ButtonTutorial";
+    static constexpr const char* GUIDE_ARROW_PATH = "GuideArrow";
+
+    // The root object "Tutorial" that keeps the overlay and the arrow while
+    // no step shows them; made on first use and kept across scenes.
+    static Engine::Transform* Root();
+    // The one overlay and the one arrow, made from the built-in resources on
+    // first use. Null (said once in the log) when a resource is missing or
+    // broken: a step then waits for a press on its real button.
+    static ButtonClickTutorial* GetButtonClickTutorial();
+    static GuideArrow* UIGuideArrow();
+
     // True while any step is queued, the running one included.
     static bool IsTutorial();
 

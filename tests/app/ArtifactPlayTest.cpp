@@ -9,6 +9,7 @@
 #include "app/BootScene.h"
 #include "app/ScriptRunner.h"
 #include "engine/ads/LocalAdsService.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyView.h"
 #include "game/lobby/PlayableArtifactHelper.h"
+#include "game/lobby/TutorialManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -157,17 +159,21 @@ TEST_F(ArtifactPlayTest, TenPullsChargeTheDiscountedPriceAndSaveEachCopy) {
     EXPECT_EQ(SavedCopies(), 11);
 }
 
-TEST_F(ArtifactPlayTest, TheFirstPressBeforeTheArtifactTutorialIsFree) {
+TEST_F(ArtifactPlayTest, TheFirstPressBeforeTheArtifactTutorialIsFreeEvenForTenPulls) {
     Player(0, false);
     Boot();
-    Play(Tap(TAB, 5) + Tap(TEN, 3));
-    CloseResult();
+    // The guide waits over the tab; the gacha is pressed here as the guided
+    // press would, but for ten.
+    auto* gacha = Panel()->GachaView();
+    gacha->GachaButtonClicked(10);
     EXPECT_EQ(SavedCopies(), 10);
     EXPECT_EQ(Save().CurrencyData().Diamond(), 0);
+    gacha->ResultView()->Hide();
+    gacha->ResultView()->Hide();
     // The next press pays, and without diamonds buys nothing.
-    Play(Tap(ONE, 3));
+    gacha->GachaButtonClicked(1);
     EXPECT_EQ(SavedCopies(), 10);
-    EXPECT_FALSE(Panel()->GachaView()->IsPlayGacha());
+    EXPECT_FALSE(gacha->IsPlayGacha());
 }
 
 class ArtifactFreePullTest : public ArtifactPlayTest,
@@ -257,6 +263,35 @@ TEST_F(ArtifactPlayTest, ALevelUpIsSavedAndRebuiltAfterARestartAndTheLastLevelSe
     EXPECT_EQ(record->Level, 5);
     EXPECT_TRUE(Panel()->InfoView()->IsAtMaxLevel());
     EXPECT_EQ(Text(UPGRADE_LABEL), "Max level");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* COPY = "LobbyView/TutorialLayer/ButtonTutorial/Button";
+
+TEST_F(ArtifactPlayTest, AFirstVisitPastTheUnlockStageIsGuidedToAFreePullAndSavesTheFlag) {
+    Player(0, false);
+    Boot();
+    ASSERT_TRUE(StepUntil([] { return Quarn::Lobby::TutorialManager::IsTutorial(); }, 60));
+    ASSERT_NE(Engine::World::Find(COPY), nullptr) << "the artifact tab is highlighted";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    Play(Tap(COPY, 5));
+    EXPECT_TRUE(Engine::World::Find("LobbyView/Pages/Artifact")->ActiveInHierarchy());
+    EXPECT_TRUE(Engine::World::Find(COPY)->ActiveInHierarchy()) << "then the pull button";
+    Play(Tap(COPY, 5));
+    EXPECT_TRUE(Save().TutorialData().IsSuccessTutorial(Quarn::Data::ETutorial::FirstArtifact));
+    EXPECT_FALSE(Quarn::Lobby::TutorialManager::IsTutorial());
+    EXPECT_EQ(SavedCopies(), 1) << "the guided pull is the free first one";
+    EXPECT_EQ(Save().CurrencyData().Diamond(), 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    CloseResult();
+    // A later visit is not guided again.
+    Restart();
+    Boot();
+    Step(30);
+    EXPECT_FALSE(Quarn::Lobby::TutorialManager::IsTutorial());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/IUserUnit.h"
 #include "game/data/SaveData_User.h"
+#include "game/units/TableEnumFields.h"
 #include "presentation/tween/DoTween.h"
 
 namespace Quarn::Lobby {

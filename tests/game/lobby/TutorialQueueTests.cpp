@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include "engine/assets/Resources.h"
 #include "engine/core/StaticReset.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/lobby/TutorialManager.h"
+#include "game/lobby/TutorialSteps.h"
+#include "tests/game/lobby/LobbyTest.h"
 
 namespace {
 
@@ -88,3 +94,32 @@ TEST_F(TutorialQueue, AStepThatEndsAsItStartsHandsOnAtOnce) {
 }
 
 }  // namespace
+
+namespace TutorialOverlayTests {
+using Quarn::Lobby::TutorialManager;
+
+class TutorialStepTest : public LobbyTests::LobbyTest {};
+
+// Without its resources a step says so once and is not left waiting on a
+// highlight nobody can press: with no button of its own it moves on at once,
+// handing on to its next step.
+TEST_F(TutorialStepTest, AMissingOverlayIsSaidOnceAndTheChainStillEnds) {
+    Engine::Resources::SetRoots({});
+    auto* step =
+        Engine::GameObject::Create("Step", true)->AddComponent<Quarn::Lobby::StageTapTutorial>();
+    auto* next =
+        Engine::GameObject::Create("Next", true)->AddComponent<Quarn::Lobby::StageTapTutorial>();
+    step->SetNextTutorial(next);
+    int raised = 0;
+    step->StepEvent.Add([&] { ++raised; });
+    step->Initialize();
+    Step(3);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+    auto errors = Log().Texts(Engine::LogLevel::Error);
+    EXPECT_EQ(
+        std::count(errors.begin(), errors.end(), "Tutorial resource \"ButtonTutorial\" is missing"),
+        1);
+}
+
+}  // namespace TutorialOverlayTests
