@@ -90,6 +90,11 @@ Game& TheGame() {
 
 void BM_TenPull(benchmark::State& state) {
     TheGame();
+    if (Game::Panel() == nullptr || Game::Panel()->GachaView() == nullptr) {
+        state.SkipWithError(LobbyManager::View() == nullptr ? "the lobby did not open"
+                                                            : "the lobby has no artifact tab");
+        return;
+    }
     auto* gacha = Game::Panel()->GachaView();
     for (auto _ : state) {
         bool drawn = gacha->ResultGachaItem(10);

@@ -171,7 +171,15 @@ void FirstArtifactTutorial::Initialize() {
 }
 
 void FirstArtifactTutorial::StartStep() {
-    Highlight(0.5f, [this] { EndStep(); });
+    // The pull button's page has just opened: its texts take their language
+    // on their first frame, and the copy must show them translated.
+    struct Wait {
+        static Engine::Routine OneFrame(FirstArtifactTutorial* step) {
+            co_yield nullptr;
+            step->Highlight(0.5f, [step] { step->EndStep(); });
+        }
+    };
+    Engine::RoutineRunner::Start(this, Wait::OneFrame(this));
 }
 
 void FirstArtifactTutorial::EndStep() {
