@@ -56,8 +56,10 @@ float TimeToCollision(Vector2 offset, Vector2 relative, float reach) {
 }
 
 // 0 when walking at `v` meets nobody within the horizon, up to 1 for a
-// collision now.
-float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>& near, Vector2 v) {
+// collision now. It stops counting once it reaches `enough`: the caller has
+// no use for more.
+float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>& near, Vector2 v,
+             float enough = 1.0f) {
     const Agent& self = agents[i];
     float worst = 0.0f;
     for (int j : near) {
@@ -66,6 +68,8 @@ float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>&
                                   self.radius + other.radius);
         if (t < HORIZON)
             worst = std::max(worst, (HORIZON - t) / HORIZON);
+        if (worst >= enough)
+            break;
     }
     return worst;
 }
@@ -80,7 +84,7 @@ float Stray(const Agent& self, Vector2 v) {
 }  // namespace
 
 void Neighbours::Build(const std::vector<Agent>& agents) {
-    _order.clear();
+    _packed.clear();
     _cellStart.assign(2, 0);
     _columns = _rows = 1;
     if (agents.empty())
@@ -95,7 +99,8 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
     }
     float extent = std::max(hi.x - lo.x, hi.y - lo.y);
     _largest = largest;
-    _cell = std::max({2.0f, 4.0f * largest, extent / static_cast<float>(MAX_CELLS_PER_SIDE)});
+    // Small cells: the circle a search covers wastes little of its square.
+    _cell = std::max({1.0f, 2.0f * largest, extent / static_cast<float>(MAX_CELLS_PER_SIDE)});
     _origin = lo;
     _columns = static_cast<int>((hi.x - lo.x) / _cell) + 1;
     _rows = static_cast<int>((hi.y - lo.y) / _cell) + 1;
@@ -109,17 +114,19 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
         ++_cellStart[static_cast<size_t>(cellOf(a)) + 1];
     for (size_t c = 1; c < _cellStart.size(); ++c)
         _cellStart[c] += _cellStart[c - 1];
-    _order.assign(agents.size(), 0);
+    _packed.assign(agents.size(), Packed{});
     _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (size_t i = 0; i < agents.size(); ++i)
-        _order[static_cast<size_t>(_fill[static_cast<size_t>(cellOf(agents[i]))]++)] =
-            static_cast<int>(i);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const Agent& a = agents[i];
+        auto at = static_cast<size_t>(_fill[static_cast<size_t>(cellOf(a))]++);
+        _packed[at] = {a.position, a.radius + a.speed * HORIZON, a.priority, static_cast<int>(i)};
+    }
 }
 
 template <class Visitor>
 void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
                        Visitor&& visit) const {
-    if (_order.empty())
+    if (_packed.empty())
         return;
     Vector2 p = agents[i].position;
     int reach = static_cast<int>(std::ceil(range / _cell));
@@ -129,9 +136,9 @@ void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
         for (int x = std::max(0, cx - reach); x <= std::min(_columns - 1, cx + reach); ++x) {
             size_t cell = static_cast<size_t>(y * _columns + x);
             for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                int j = _order[static_cast<size_t>(k)];
-                if (static_cast<size_t>(j) != i)
-                    visit(j, (agents[static_cast<size_t>(j)].position - p).SqrMagnitude());
+                const Packed& other = _packed[static_cast<size_t>(k)];
+                if (static_cast<size_t>(other.index) != i)
+                    visit(other, (other.position - p).SqrMagnitude());
             }
         }
     }
@@ -140,9 +147,9 @@ void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
 void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
                       std::vector<int>& out) const {
     out.clear();
-    Visit(agents, i, range, [&](int j, float d2) {
+    Visit(agents, i, range, [&](const Packed& other, float d2) {
         if (d2 <= range * range)
-            out.push_back(j);
+            out.push_back(other.index);
     });
 }
 
@@ -158,15 +165,15 @@ void Neighbours::ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, fl
     size_t count = 0;
     size_t worst = 0;  // of `nearest`, once full
     float range = self.radius + _largest + (self.speed + fastest) * HORIZON;
-    Visit(agents, i, range, [&](int j, float d2) {
-        const Agent& other = agents[static_cast<size_t>(j)];
+    float ownReach = self.radius + self.speed * HORIZON;
+    Visit(agents, i, range, [&](const Packed& other, float d2) {
         if (other.priority > self.priority)
             return;  // less important: it gives way instead
         // Too far to meet within the horizon, even heading straight at each other.
-        float meet = self.radius + other.radius + (self.speed + other.speed) * HORIZON;
+        float meet = ownReach + other.reach;
         if (d2 > meet * meet)
             return;
-        Near candidate{d2, j};
+        Near candidate{d2, other.index};
         if (count < MAX_NEIGHBOURS) {
             nearest[count++] = candidate;
             if (count == MAX_NEIGHBOURS)
@@ -188,15 +195,17 @@ Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
     const Agent& self = agents[i];
     if (self.desired.SqrMagnitude() < 1e-10f)
         return {};
-    if (yieldTo.empty() || Danger(agents, i, yieldTo, self.desired) == 0.0f)
+    float ahead = yieldTo.empty() ? 0.0f : Danger(agents, i, yieldTo, self.desired);
+    if (ahead == 0.0f)
         return self.desired;
     Vector2 best = self.desired;
-    float bestScore = Stray(self, best) + COLLISION_WEIGHT * Danger(agents, i, yieldTo, best);
+    float bestScore = Stray(self, best) + COLLISION_WEIGHT * ahead;
     auto consider = [&](Vector2 v) {
         float stray = Stray(self, v);
         if (stray >= bestScore - 1e-6f)
             return;  // cannot win, however safe
-        float score = stray + COLLISION_WEIGHT * Danger(agents, i, yieldTo, v);
+        float enough = (bestScore - stray) / COLLISION_WEIGHT;
+        float score = stray + COLLISION_WEIGHT * Danger(agents, i, yieldTo, v, enough);
         if (score < bestScore - 1e-6f) {
             bestScore = score;
             best = v;

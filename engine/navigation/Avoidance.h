@@ -52,8 +52,16 @@ private:
     float _largest = 0.0f;
     int _columns = 1;
     int _rows = 1;
-    std::vector<int> _cellStart;  // _columns * _rows + 1 offsets into _order
-    std::vector<int> _order;      // agent indices sorted by cell, then index
+    // What a search reads of each agent, side by side in cell order (then
+    // index order), so that a cell's agents are read from one stretch of memory.
+    struct Packed {
+        Vector2 position;
+        float reach = 0.0f;  // radius plus the way it walks within the horizon
+        int priority = 0;
+        int index = 0;
+    };
+    std::vector<int> _cellStart;  // _columns * _rows + 1 offsets into _packed
+    std::vector<Packed> _packed;
     std::vector<int> _fill;
 };
 
