@@ -115,6 +115,7 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
     for (size_t c = 1; c < _cellStart.size(); ++c)
         _cellStart[c] += _cellStart[c - 1];
     _packed.assign(agents.size(), Packed{});
+    _candidates.resize(agents.size());
     _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < agents.size(); ++i) {
         const Agent& a = agents[i];
@@ -132,14 +133,16 @@ void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
     int reach = static_cast<int>(std::ceil(range / _cell));
     int cx = static_cast<int>((p.x - _origin.x) / _cell);
     int cy = static_cast<int>((p.y - _origin.y) / _cell);
+    int xLo = std::max(0, cx - reach);
+    int xHi = std::min(_columns - 1, cx + reach);
     for (int y = std::max(0, cy - reach); y <= std::min(_rows - 1, cy + reach); ++y) {
-        for (int x = std::max(0, cx - reach); x <= std::min(_columns - 1, cx + reach); ++x) {
-            size_t cell = static_cast<size_t>(y * _columns + x);
-            for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                const Packed& other = _packed[static_cast<size_t>(k)];
-                if (static_cast<size_t>(other.index) != i)
-                    visit(other, (other.position - p).SqrMagnitude());
-            }
+        // The cells of a row lie side by side, and so do their agents.
+        auto row = static_cast<size_t>(y * _columns);
+        int end = _cellStart[row + static_cast<size_t>(xHi) + 1];
+        for (int k = _cellStart[row + static_cast<size_t>(xLo)]; k < end; ++k) {
+            const Packed& other = _packed[static_cast<size_t>(k)];
+            if (static_cast<size_t>(other.index) != i)
+                visit(other, (other.position - p).SqrMagnitude());
         }
     }
 }
@@ -156,38 +159,24 @@ void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
 void Neighbours::ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, float fastest,
                                   std::vector<int>& out) const {
     const Agent& self = agents[i];
-    struct Near {
-        float d2;
-        int j;
-        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && j < o.j); }
-    };
-    Near nearest[MAX_NEIGHBOURS];
-    size_t count = 0;
-    size_t worst = 0;  // of `nearest`, once full
     float range = self.radius + _largest + (self.speed + fastest) * HORIZON;
     float ownReach = self.radius + self.speed * HORIZON;
+    // Every agent in range is written and only those that count are kept:
+    // in a crowd the tests are a coin toss, which a branch would mispredict.
+    Candidate* kept = _candidates.data();
+    size_t count = 0;
     Visit(agents, i, range, [&](const Packed& other, float d2) {
-        if (other.priority > self.priority)
-            return;  // less important: it gives way instead
-        // Too far to meet within the horizon, even heading straight at each other.
+        // Too far to meet within the horizon, even heading straight at each
+        // other; or less important, so that it gives way instead.
         float meet = ownReach + other.reach;
-        if (d2 > meet * meet)
-            return;
-        Near candidate{d2, other.index};
-        if (count < MAX_NEIGHBOURS) {
-            nearest[count++] = candidate;
-            if (count == MAX_NEIGHBOURS)
-                worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
-            return;
-        }
-        if (candidate < nearest[worst]) {
-            nearest[worst] = candidate;
-            worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
-        }
+        kept[count] = {d2, other.index};
+        count += static_cast<size_t>((other.priority <= self.priority) & (d2 <= meet * meet));
     });
+    size_t nearest = std::min(count, MAX_NEIGHBOURS);
+    std::partial_sort(kept, kept + nearest, kept + count);
     out.clear();
-    for (size_t k = 0; k < count; ++k)
-        out.push_back(nearest[k].j);
+    for (size_t k = 0; k < nearest; ++k)
+        out.push_back(kept[k].j);
 }
 
 Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
