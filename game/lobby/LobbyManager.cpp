@@ -135,8 +135,10 @@ void LobbyManager::Release() {
     State& state = Current();
     if (state.instance == nullptr)
         return;
-    Quarn::Util::AddressableUtil<LobbyView>::ReleaseAddressable(state.handle);
-    state.handle = {};
+    // The template stays loaded as long as the view it built: the view's
+    // components make the progress bars and the figures from the templates it
+    // depends on, which would go with it, and a new player's lobby is hidden
+    // for the first stage before its tabs have finished setting up.
     if (LobbyView* view = state.view.Get())
         view->Hide();
 }

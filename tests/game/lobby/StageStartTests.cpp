@@ -11,6 +11,7 @@
 #include "framework/data/ConfigValues.h"
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/rows/StageData.h"
+#include "game/lobby/LobbyUnitView.h"
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/InGameManager.h"
@@ -95,6 +96,25 @@ TEST_F(StageStartTest, ANewPlayerIsSentIntoTheFirstStageWithNoInput) {
     EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
     EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - COST);
     EXPECT_FALSE(LobbyShown());
+}
+
+TEST_F(StageStartTest, ANewPlayersLobbyFinishesSettingUpBehindTheFirstStage) {
+    // The first start hides the lobby while its tabs are still loading.
+    PrepareSave({}, false);
+    ASSERT_TRUE(Boot());
+    auto* menu =
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+    Press(menu->ExitButton());
+    Step(30);
+    Press("TabRow/PlayableUpgrade");
+    Step(5);
+
+    auto* bar = Upgrade()->CurrentProgress();
+    ASSERT_NE(bar, nullptr) << "the upgrade tab has its progress bar";
+    EXPECT_TRUE(bar->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(View()->UnitView()->AddUnit(Vexil::Mendro::EUnit::Gardener, Stage()->GetTransform()),
+              nullptr)
+        << "the figures' templates are still there";
 }
 
 TEST_F(StageStartTest, ANewPlayerWithTooLittleStaminaStaysInTheLobby) {
