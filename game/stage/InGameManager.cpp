@@ -53,6 +53,7 @@ void InGameManager::SetGameState(EGameState state) {
 // ---- Stand-in until the stage is built; the stage replaces this seam.
 Engine::Task<void> InGameManager::LoadStage(int stageLevel, std::string addressableKey,
                                             std::string stageName) {
+    OnUserPlayTimeTracking.Invoke();
     using Quarn::Popup::EPopup;
     using Quarn::Popup::PopupManager;
     auto* menu = dynamic_cast<Quarn::Popup::InGameMenuPopup*>(
@@ -74,6 +75,7 @@ Engine::Task<void> InGameManager::LoadStage(int stageLevel, std::string addressa
 }
 
 void InGameManager::StageToLobby(bool) {
+    OnUserPlayTimeTracking.Invoke();
     SetGameState(EGameState::Lobby);
     Quarn::Lobby::LobbyManager::Show();
 }

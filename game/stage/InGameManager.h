@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 #include "framework/data/TableEnums.h"
+#include "game/data/DataManager.h"
 
 namespace Engine {
 class RectTransform;
@@ -30,6 +31,11 @@ public:
 
     static EGameState GameState();
     static void SetGameState(EGameState state);
+
+    // Raised when a stage starts loading and again when it is released.
+    Quarn::Data::AirBridgeSendEvent OnUserPlayTimeTracking;
+    // Raised when a victory opens the next stage.
+    Quarn::Data::AirBridgeSendEvent OnUserFinalStage;
 
     // ---- Stand-in until the stage is built; the stage replaces this seam.
     // There is no stage scene yet: a stage start opens the in-stage menu,
