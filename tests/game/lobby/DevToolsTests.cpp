@@ -9,7 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/lobby/DebugUtil.h"
-#include "game/lobby/GizmoRenderer.h"
+#include "game/units/GizmoRenderer.h"
 #include "tests/game/lobby/LobbyTest.h"
 #ifdef ZEMBRANT_DEV_TOOLS
 #include "game/lobby/devtools/InGameTestCheat.h"
@@ -32,9 +32,9 @@ TEST_F(DevToolsTest, ALogLineIsGreenUnlessGivenAColour) {
 }
 
 TEST_F(DevToolsTest, TheAttackBoxGuideStandsFromItsOffsetByHalfItsWidth) {
-    auto* gizmo = Engine::GameObject::Create("Gizmo")->AddComponent<Quarn::Lobby::GizmoRenderer>();
+    auto* gizmo = Engine::GameObject::Create("Gizmo")->AddComponent<Quarn::Units::GizmoRenderer>();
     EXPECT_EQ(gizmo->BoxSize().x, 0.0f) << "without data there is no box";
-    gizmo->Data = std::make_shared<Quarn::Lobby::GizmoData>();
+    gizmo->Data = std::make_shared<Quarn::Units::GizmoData>();
     gizmo->Data->OffsetPosition = {1.0f, 2.0f, 3.0f};
     gizmo->Data->Size = {4.0f, 6.0f};
     EXPECT_EQ(gizmo->BoxCenter().x, 3.0f);

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "presentation/util/BehaviourBase.h"
 
-namespace Quarn::Lobby {
+namespace Quarn::Units {
 
 class GizmoData {
 public:
@@ -27,4 +27,4 @@ public:
     Engine::Vector3 BoxSize() const;
 };
 
-}  // namespace Quarn::Lobby
+}  // namespace Quarn::Units

@@ -1,8 +1,8 @@
-#include "game/lobby/GizmoRenderer.h"
+#include "game/units/GizmoRenderer.h"
 
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Quarn::Lobby {
+namespace Quarn::Units {
 
 ZEMBRANT_REGISTER_COMPONENT(GizmoRenderer, "GizmoRenderer", (void)0);
 
@@ -19,4 +19,4 @@ Engine::Vector3 GizmoRenderer::BoxSize() const {
     return {Data->Size.x, Data->Size.y, 0.0f};
 }
 
-}  // namespace Quarn::Lobby
+}  // namespace Quarn::Units
