@@ -1,86 +1,115 @@
 #include "game/units/UnitAgent.h"
 
-#include "engine/scene/Component.h"
+#include <limits>
 
-// The engine's navigation agents are not in this build yet: until they are,
-// the unit's requests are only kept here, so units stand where they are
-// placed.
+#include "engine/navigation/NavMeshAgent.h"
+
 namespace Quarn::Units {
 
-void UnitAgent::Bind(Engine::Component* agent) {
-    _agent = Engine::Ref<Engine::Component>(agent);
-}
-
-bool UnitAgent::IsBound() const {
-    return _agent.Get() != nullptr;
+void UnitAgent::Bind(Engine::NavMeshAgent* agent) {
+    _agent = Engine::Ref<Engine::NavMeshAgent>(agent);
 }
 
 void UnitAgent::Prepare() {
+    if (Engine::NavMeshAgent* agent = _agent.Get()) {
+        agent->updateRotation = false;
+        agent->updateUpAxis = false;
+    }
     SetEnabled(true);
 }
 
 void UnitAgent::SetEnabled(bool enabled) {
-    if (Engine::Component* agent = _agent.Get())
+    _enabled = enabled;
+    if (Engine::NavMeshAgent* agent = _agent.Get())
         agent->SetEnabled(enabled);
 }
 
 bool UnitAgent::Enabled() const {
-    Engine::Component* agent = _agent.Get();
-    return agent != nullptr && agent->Enabled();
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr ? agent->Enabled() : _enabled;
 }
 
 void UnitAgent::Stop() {
     _stopped = true;
+    if (Engine::NavMeshAgent* agent = _agent.Get())
+        agent->isStopped = true;
 }
 
 void UnitAgent::Resume() {
     _stopped = false;
+    if (Engine::NavMeshAgent* agent = _agent.Get())
+        agent->isStopped = false;
 }
 
 bool UnitAgent::IsStopped() const {
-    return _stopped;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr ? agent->isStopped : _stopped;
 }
 
 void UnitAgent::SetSpeed(float speed) {
     _speed = speed;
+    if (Engine::NavMeshAgent* agent = _agent.Get())
+        agent->speed = speed;
 }
 
 float UnitAgent::Speed() const {
-    return _speed;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr ? agent->speed : _speed;
 }
 
 void UnitAgent::SetAvoidancePriority(int priority) {
     _priority = priority;
+    if (Engine::NavMeshAgent* agent = _agent.Get())
+        agent->avoidancePriority = priority;
 }
 
 int UnitAgent::AvoidancePriority() const {
-    return _priority;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr ? agent->avoidancePriority : _priority;
 }
 
+// An agent that is disabled or off the surface keeps the destination asked
+// for; it takes it once it stands on a surface again.
 void UnitAgent::SetDestination(Engine::Vector3 destination) {
     _destination = destination;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    if (agent != nullptr && agent->IsActiveAndEnabled())
+        agent->SetDestination(destination);
 }
 
 Engine::Vector3 UnitAgent::Destination() const {
-    return _destination;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr && agent->IsActiveAndEnabled() && agent->IsOnNavMesh()
+               ? agent->Destination()
+               : _destination;
 }
 
 bool UnitAgent::PathPending() const {
-    return false;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr && agent->IsActiveAndEnabled() && agent->PathPending();
 }
 
 float UnitAgent::RemainingDistance() const {
-    return 0.0f;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    if (agent == nullptr)
+        return 0.0f;
+    return agent->IsActiveAndEnabled() ? agent->RemainingDistance()
+                                       : std::numeric_limits<float>::infinity();
 }
 
 float UnitAgent::StoppingDistance() const {
-    return 0.0f;
+    Engine::NavMeshAgent* agent = _agent.Get();
+    return agent != nullptr ? agent->stoppingDistance : 0.0f;
 }
 
 bool UnitAgent::HasArrived() const {
     return !PathPending() && RemainingDistance() <= StoppingDistance();
 }
 
-void UnitAgent::Warp(Engine::Vector3) {}
+void UnitAgent::Warp(Engine::Vector3 position) {
+    Engine::NavMeshAgent* agent = _agent.Get();
+    if (agent != nullptr && agent->IsActiveAndEnabled())
+        agent->Warp(position);
+}
 
 }  // namespace Quarn::Units

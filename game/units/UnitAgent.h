@@ -1,21 +1,22 @@
 #pragma once
 // What a unit asks of its navigation agent, in one place: enable, stop and
 // resume it, its speed and avoidance priority, where it walks and whether it
-// has arrived. Every call is safe on a unit whose template has no agent.
+// has arrived. A unit without an agent keeps the values asked for and walks
+// nowhere.
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
-class Component;
+class NavMeshAgent;
 }
 
 namespace Quarn::Units {
 
 class UnitAgent {
 public:
-    // The unit template's agent component (none: every call does nothing).
-    void Bind(Engine::Component* agent);
-    bool IsBound() const;
+    // The unit template's agent, or none.
+    void Bind(Engine::NavMeshAgent* agent);
+    Engine::NavMeshAgent* Get() const { return _agent.Get(); }
 
     // Turning the object is no business of a 2D agent; it is enabled.
     void Prepare();
@@ -40,7 +41,8 @@ public:
     void Warp(Engine::Vector3 position);
 
 private:
-    Engine::Ref<Engine::Component> _agent;
+    Engine::Ref<Engine::NavMeshAgent> _agent;
+    bool _enabled = true;
     bool _stopped = false;
     float _speed = 0.0f;
     int _priority = 50;

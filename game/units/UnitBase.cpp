@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,8 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/GetData.h"
-#include "game/units/UnitDataExtension.h"
 #include "game/units/StandardUnit.h"
+#include "game/units/UnitDataExtension.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/units/UnitModel.h"
 #include "game/units/ability/AbilityFactory.h"

@@ -29,6 +29,7 @@
 
 namespace Engine {
 class BoxCollider2D;
+class NavMeshAgent;
 class ParticleSystem;
 class Rigidbody2D;
 }  // namespace Engine
@@ -185,7 +186,7 @@ private:
     Vexil::Mendro::EClass _class = Vexil::Mendro::EClass::Normal;
     Vexil::Mendro::ECampTeam _team = Vexil::Mendro::ECampTeam::Human;
     Engine::Ref<UnitModel> _model;
-    Engine::Ref<Engine::Component> _agentComponent;
+    Engine::Ref<Engine::NavMeshAgent> _agentComponent;
     bool _isInitialized = false;
     uint32_t _spawnId = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "tests/engine/navigation/NavigationScene.h"
 

@@ -1,6 +1,7 @@
 // Agents and surfaces in templates: a stage's field and a unit's agent.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "tests/engine/navigation/NavigationScene.h"
 #include "tests/engine/physics/PhysicsScene.h"

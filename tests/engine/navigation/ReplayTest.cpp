@@ -17,6 +17,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 

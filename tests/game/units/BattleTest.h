@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/TableEnums.h"
-#include "game/units/UnitDataExtension.h"
 #include "game/data/StaticDataManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/StandardUnit.h"
+#include "game/units/UnitDataExtension.h"
 #include "game/units/UnitInfoHelper.h"
 #include "tests/game/units/UnitsTest.h"
 

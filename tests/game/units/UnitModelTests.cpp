@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/units/UnitAnimations.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/units/UnitModel.h"
