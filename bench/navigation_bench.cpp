@@ -18,6 +18,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

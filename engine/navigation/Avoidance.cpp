@@ -18,11 +18,25 @@ constexpr float COLLISION_WEIGHT = 2.5f;
 constexpr float CHANGE_WEIGHT = 0.2f;
 constexpr size_t MAX_NEIGHBOURS = 8;
 
-Vector2 Turn(Vector2 v, float degrees) {
-    float r = degrees * Mathf::Deg2Rad;
-    float c = std::cos(r);
-    float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+struct TurnTable {
+    float cos[std::size(TURNS_DEGREES)];
+    float sin[std::size(TURNS_DEGREES)];
+    TurnTable() {
+        for (size_t k = 0; k < std::size(TURNS_DEGREES); ++k) {
+            cos[k] = std::cos(TURNS_DEGREES[k] * Mathf::Deg2Rad);
+            sin[k] = std::sin(TURNS_DEGREES[k] * Mathf::Deg2Rad);
+        }
+    }
+};
+
+const TurnTable& Turns() {
+    static const TurnTable table;
+    return table;
+}
+
+Vector2 Turn(Vector2 v, size_t k) {
+    const TurnTable& t = Turns();
+    return {v.x * t.cos[k] - v.y * t.sin[k], v.x * t.sin[k] + v.y * t.cos[k]};
 }
 
 // Seconds until two discs meet: `offset` from the agent to the other,
@@ -56,12 +70,11 @@ float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>&
     return worst;
 }
 
-float Score(const std::vector<Agent>& agents, size_t i, const std::vector<int>& near, Vector2 v) {
-    const Agent& self = agents[i];
+// How far `v` strays from what the agent wants and from what it did.
+float Stray(const Agent& self, Vector2 v) {
     float scale = self.speed > 1e-4f ? 1.0f / self.speed : 1.0f;
-    return (v - self.desired).Magnitude() * scale +
-           CHANGE_WEIGHT * (v - self.velocity).Magnitude() * scale +
-           COLLISION_WEIGHT * Danger(agents, i, near, v);
+    return ((v - self.desired).Magnitude() + CHANGE_WEIGHT * (v - self.velocity).Magnitude()) *
+           scale;
 }
 
 }  // namespace
@@ -103,9 +116,9 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
             static_cast<int>(i);
 }
 
-void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
-                      std::vector<int>& out) const {
-    out.clear();
+template <class Visitor>
+void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
+                       Visitor&& visit) const {
     if (_order.empty())
         return;
     Vector2 p = agents[i].position;
@@ -117,35 +130,57 @@ void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
             size_t cell = static_cast<size_t>(y * _columns + x);
             for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
                 int j = _order[static_cast<size_t>(k)];
-                if (static_cast<size_t>(j) == i)
-                    continue;
-                if ((agents[static_cast<size_t>(j)].position - p).SqrMagnitude() <= range * range)
-                    out.push_back(j);
+                if (static_cast<size_t>(j) != i)
+                    visit(j, (agents[static_cast<size_t>(j)].position - p).SqrMagnitude());
             }
         }
     }
 }
 
-void KeepThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, std::vector<int>& near) {
+void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
+                      std::vector<int>& out) const {
+    out.clear();
+    Visit(agents, i, range, [&](int j, float d2) {
+        if (d2 <= range * range)
+            out.push_back(j);
+    });
+}
+
+void Neighbours::ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, float fastest,
+                                  std::vector<int>& out) const {
     const Agent& self = agents[i];
-    auto ignored = [&](int j) {
+    struct Near {
+        float d2;
+        int j;
+        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && j < o.j); }
+    };
+    Near nearest[MAX_NEIGHBOURS];
+    size_t count = 0;
+    size_t worst = 0;  // of `nearest`, once full
+    float range = self.radius + _largest + (self.speed + fastest) * HORIZON;
+    Visit(agents, i, range, [&](int j, float d2) {
         const Agent& other = agents[static_cast<size_t>(j)];
         if (other.priority > self.priority)
-            return true;  // less important: it gives way instead
-        float gap = (other.position - self.position).Magnitude() - self.radius - other.radius;
-        return gap > (self.speed + other.velocity.Magnitude()) * HORIZON;  // cannot meet in time
-    };
-    near.erase(std::remove_if(near.begin(), near.end(), ignored), near.end());
-    if (near.size() <= MAX_NEIGHBOURS)
-        return;
-    // The nearest ones matter; ties go by index, so the choice is stable.
-    auto closer = [&](int a, int b) {
-        float da = (agents[static_cast<size_t>(a)].position - self.position).SqrMagnitude();
-        float db = (agents[static_cast<size_t>(b)].position - self.position).SqrMagnitude();
-        return da < db || (da == db && a < b);
-    };
-    std::nth_element(near.begin(), near.begin() + MAX_NEIGHBOURS - 1, near.end(), closer);
-    near.resize(MAX_NEIGHBOURS);
+            return;  // less important: it gives way instead
+        // Too far to meet within the horizon, even heading straight at each other.
+        float meet = self.radius + other.radius + (self.speed + other.speed) * HORIZON;
+        if (d2 > meet * meet)
+            return;
+        Near candidate{d2, j};
+        if (count < MAX_NEIGHBOURS) {
+            nearest[count++] = candidate;
+            if (count == MAX_NEIGHBOURS)
+                worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
+            return;
+        }
+        if (candidate < nearest[worst]) {
+            nearest[worst] = candidate;
+            worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
+        }
+    });
+    out.clear();
+    for (size_t k = 0; k < count; ++k)
+        out.push_back(nearest[k].j);
 }
 
 Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
@@ -156,19 +191,22 @@ Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
     if (yieldTo.empty() || Danger(agents, i, yieldTo, self.desired) == 0.0f)
         return self.desired;
     Vector2 best = self.desired;
-    float bestScore = Score(agents, i, yieldTo, best);
-    for (float fraction : SPEEDS) {
-        for (float turn : TURNS_DEGREES) {
-            Vector2 v = Turn(self.desired, turn) * fraction;
-            float s = Score(agents, i, yieldTo, v);
-            if (s < bestScore - 1e-6f) {
-                bestScore = s;
-                best = v;
-            }
+    float bestScore = Stray(self, best) + COLLISION_WEIGHT * Danger(agents, i, yieldTo, best);
+    auto consider = [&](Vector2 v) {
+        float stray = Stray(self, v);
+        if (stray >= bestScore - 1e-6f)
+            return;  // cannot win, however safe
+        float score = stray + COLLISION_WEIGHT * Danger(agents, i, yieldTo, v);
+        if (score < bestScore - 1e-6f) {
+            bestScore = score;
+            best = v;
         }
+    };
+    for (float fraction : SPEEDS) {
+        for (size_t k = 0; k < std::size(TURNS_DEGREES); ++k)
+            consider(Turn(self.desired, k) * fraction);
     }
-    if (Score(agents, i, yieldTo, {}) < bestScore - 1e-6f)
-        best = {};
+    consider({});
     return best;
 }
 

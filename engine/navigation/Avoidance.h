@@ -27,7 +27,7 @@ struct Agent {
 };
 
 // Seconds ahead in which a collision is worth avoiding.
-inline constexpr float HORIZON = 1.0f;
+inline constexpr float HORIZON = 0.6f;
 
 // Finds, for every agent, the others close enough to matter, by a uniform
 // grid; neighbours come in cell order, then index order.
@@ -36,9 +36,17 @@ public:
     void Build(const std::vector<Agent>& agents);
     // Agents within `range` of agent `i`'s position (not `i` itself).
     void Near(const std::vector<Agent>& agents, size_t i, float range, std::vector<int>& out) const;
+    // The agents `i` gives way to: at least as important, and near enough to
+    // meet it within the horizon; the eight nearest at most (ties by index).
+    // `fastest` is the highest speed of all agents.
+    void ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, float fastest,
+                          std::vector<int>& out) const;
     float LargestRadius() const { return _largest; }
 
 private:
+    template <class Visitor>
+    void Visit(const std::vector<Agent>& agents, size_t i, float range, Visitor&& visit) const;
+
     Vector2 _origin;
     float _cell = 1.0f;
     float _largest = 0.0f;
@@ -48,10 +56,6 @@ private:
     std::vector<int> _order;      // agent indices sorted by cell, then index
     std::vector<int> _fill;
 };
-
-// Keeps, of agent `i`'s neighbours, those it gives way to and could meet
-// within the horizon: the eight nearest at most.
-void KeepThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, std::vector<int>& near);
 
 // The velocity agent `i` takes this frame, given the agents it gives way to.
 Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i, const std::vector<int>& yieldTo);

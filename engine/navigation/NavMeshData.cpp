@@ -73,10 +73,8 @@ void MarkObstacle(Scratch& s, const ColliderGeometry& g) {
         rcMarkCylinderArea(&s.context, at, g.radius, 2.0f * GROUND_BAND, RC_NULL_AREA, *s.compact);
         return;
     }
-    float c = std::cos(g.angle);
-    float sn = std::sin(g.angle);
-    Vector2 ax{c * g.halfExtents.x, sn * g.halfExtents.x};
-    Vector2 ay{-sn * g.halfExtents.y, c * g.halfExtents.y};
+    Vector2 ax = g.axis * g.halfExtents.x;
+    Vector2 ay = Vector2(-g.axis.y, g.axis.x) * g.halfExtents.y;
     Vector2 corners[] = {g.center - ax - ay, g.center + ax - ay, g.center + ax + ay,
                          g.center - ax + ay};
     float verts[12];

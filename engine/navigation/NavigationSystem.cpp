@@ -169,11 +169,7 @@ void ChooseVelocities(NavState& s) {
     s.neighbours.Build(s.snapshot);
     s.chosen.assign(s.snapshot.size(), Vector2{});
     for (size_t i = 0; i < s.snapshot.size(); ++i) {
-        const Avoidance::Agent& a = s.snapshot[i];
-        float range =
-            a.radius + s.neighbours.LargestRadius() + (a.speed + fastest) * Avoidance::HORIZON;
-        s.neighbours.Near(s.snapshot, i, range, s.near);
-        Avoidance::KeepThoseToGiveWayTo(s.snapshot, i, s.near);
+        s.neighbours.ThoseToGiveWayTo(s.snapshot, i, fastest, s.near);
         s.chosen[i] = Avoidance::ChooseVelocity(s.snapshot, i, s.near);
     }
 }

@@ -45,6 +45,7 @@ ColliderGeometry BoxGeometry(const Transform& transform, Vector2 offset, Vector2
     if (g.problem != nullptr)
         return g;
     g.angle = std::atan2(f.xAxis.y, f.xAxis.x);
+    g.axis = {std::cos(g.angle), std::sin(g.angle)};
     g.halfExtents = {f.xAxis.Magnitude() * size.x * 0.5f, f.yAxis.Magnitude() * size.y * 0.5f};
     if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y))
         g.problem = "its size is not positive";
@@ -69,17 +70,97 @@ ColliderGeometry CircleGeometry(const Transform& transform, Vector2 offset, floa
     return g;
 }
 
+ColliderGeometry BoxGeometry(Vector2 center, Vector2 size, float angle) {
+    ColliderGeometry g;
+    g.kind = ColliderShapeKind::Box;
+    g.center = center;
+    g.angle = angle;
+    g.axis = {std::cos(angle), std::sin(angle)};
+    g.halfExtents = size * 0.5f;
+    bool finite = Finite(center.x) && Finite(center.y) && Finite(size.x) && Finite(size.y) &&
+                  std::isfinite(angle);
+    if (!finite)
+        g.problem = "its position or size is not a number";
+    else if (!(size.x > 0.0f) || !(size.y > 0.0f))
+        g.problem = "its size is not positive";
+    return g;
+}
+
+ColliderGeometry CircleGeometry(Vector2 center, float radius) {
+    ColliderGeometry g;
+    g.kind = ColliderShapeKind::Circle;
+    g.center = center;
+    g.radius = radius;
+    if (!Finite(center.x) || !Finite(center.y) || !Finite(radius))
+        g.problem = "its position or radius is not a number";
+    else if (!(radius >= 0.0f))
+        g.problem = "its radius is negative";
+    return g;
+}
+
+namespace {
+
+struct Axes {
+    Vector2 x;
+    Vector2 y;
+};
+
+Axes AxesOf(const ColliderGeometry& g) {
+    return {g.axis, {-g.axis.y, g.axis.x}};
+}
+
+// The point of the box nearest to `p`, in the box's own frame, less `p`.
+Vector2 BoxToPoint(const ColliderGeometry& box, Vector2 p) {
+    Axes a = AxesOf(box);
+    Vector2 d = p - box.center;
+    Vector2 local{Vector2::Dot(d, a.x), Vector2::Dot(d, a.y)};
+    Vector2 nearest{Mathf::Clamp(local.x, -box.halfExtents.x, box.halfExtents.x),
+                    Mathf::Clamp(local.y, -box.halfExtents.y, box.halfExtents.y)};
+    return local - nearest;
+}
+
+float Reach(const ColliderGeometry& box, const Axes& a, Vector2 axis) {
+    return box.halfExtents.x * std::fabs(Vector2::Dot(a.x, axis)) +
+           box.halfExtents.y * std::fabs(Vector2::Dot(a.y, axis));
+}
+
+// Separating axes: two boxes meet unless one of their four edge normals parts them.
+bool BoxesMeet(const ColliderGeometry& p, const ColliderGeometry& q) {
+    Axes a = AxesOf(p);
+    Axes b = AxesOf(q);
+    Vector2 d = q.center - p.center;
+    for (Vector2 axis : {a.x, a.y, b.x, b.y}) {
+        if (std::fabs(Vector2::Dot(d, axis)) > Reach(p, a, axis) + Reach(q, b, axis))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ColliderGeometry::Contains(Vector2 point) const {
     if (!Valid())
         return false;
-    Vector2 d = point - center;
     if (kind == ColliderShapeKind::Circle)
-        return d.SqrMagnitude() <= radius * radius;
-    float c = std::cos(angle);
-    float s = std::sin(angle);
-    float localX = d.x * c + d.y * s;
-    float localY = -d.x * s + d.y * c;
-    return std::fabs(localX) <= halfExtents.x && std::fabs(localY) <= halfExtents.y;
+        return (point - center).SqrMagnitude() <= radius * radius;
+    return BoxToPoint(*this, point) == Vector2::Zero();
+}
+
+bool ColliderGeometry::Overlaps(const ColliderGeometry& other) const {
+    if (!Valid() || !other.Valid())
+        return false;
+    bool circle = kind == ColliderShapeKind::Circle;
+    bool otherCircle = other.kind == ColliderShapeKind::Circle;
+    if (circle && otherCircle) {
+        float reach = radius + other.radius;
+        return (center - other.center).SqrMagnitude() <= reach * reach;
+    }
+    if (circle || otherCircle) {
+        const ColliderGeometry& box = circle ? other : *this;
+        const ColliderGeometry& round = circle ? *this : other;
+        return BoxToPoint(box, round.center).SqrMagnitude() <= round.radius * round.radius;
+    }
+    return BoxesMeet(*this, other);
 }
 
 Rect ColliderGeometry::Bounds() const {
@@ -87,8 +168,8 @@ Rect ColliderGeometry::Bounds() const {
     if (kind == ColliderShapeKind::Circle) {
         half = {radius, radius};
     } else {
-        float c = std::fabs(std::cos(angle));
-        float s = std::fabs(std::sin(angle));
+        float c = std::fabs(axis.x);
+        float s = std::fabs(axis.y);
         half = {halfExtents.x * c + halfExtents.y * s, halfExtents.x * s + halfExtents.y * c};
     }
     return Rect(center - half, half * 2.0f);

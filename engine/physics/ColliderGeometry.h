@@ -19,6 +19,7 @@ struct ColliderGeometry {
     ColliderShapeKind kind = ColliderShapeKind::Box;
     Vector2 center;
     float angle = 0.0f;             // radians, counter-clockwise
+    Vector2 axis{1, 0};             // the box's x axis: (cos angle, sin angle)
     Vector2 halfExtents;            // boxes
     float radius = 0.0f;            // circles
     const char* problem = nullptr;  // why the shape is invalid; null when valid
@@ -26,6 +27,9 @@ struct ColliderGeometry {
     bool Valid() const { return problem == nullptr; }
     // Inclusive of the outline; false for an invalid shape.
     bool Contains(Vector2 point) const;
+    // Whether the two shapes share a point (touching counts); exact for
+    // turned boxes and circles.
+    bool Overlaps(const ColliderGeometry& other) const;
     // The smallest upright rectangle around the shape.
     Rect Bounds() const;
     bool SameShape(const ColliderGeometry& other) const;
@@ -33,6 +37,9 @@ struct ColliderGeometry {
 };
 
 ColliderGeometry BoxGeometry(const Transform& transform, Vector2 offset, Vector2 size);
+// Shapes given in world space directly (queries); `angle` in radians.
+ColliderGeometry BoxGeometry(Vector2 center, Vector2 size, float angle);
+ColliderGeometry CircleGeometry(Vector2 center, float radius);
 ColliderGeometry CircleGeometry(const Transform& transform, Vector2 offset, float radius);
 
 }  // namespace Engine

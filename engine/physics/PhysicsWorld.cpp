@@ -236,34 +236,31 @@ void SyncOne(WorldState& s, Proxy& p) {
     p.geometry = g;
 }
 
-b2Transform Identity() {
-    b2Transform xf;
-    xf.SetIdentity();
-    return xf;
-}
-
 // Collects the colliders in the mask whose shape passes `test`, in creation order.
 template <class Test>
 void Collect(const b2AABB& box, int layerMask, Test&& test, std::vector<Collider2D*>& out) {
     struct Callback final : b2QueryCallback {
         std::vector<Proxy*>* found;
+        LayerMask mask;
+        Test* test;
         bool ReportFixture(b2Fixture* fixture) override {
-            found->push_back(ProxyOf(fixture));
+            Proxy* p = ProxyOf(fixture);
+            if (mask.Contains(p->collider->GetGameObject()->Layer()) && (*test)(*p))
+                found->push_back(p);
             return true;
         }
     } callback;
     WorldState& s = State();
     s.scratch.clear();
     callback.found = &s.scratch;
+    callback.mask = LayerMask(layerMask);
+    callback.test = &test;
     s.world->QueryAABB(&callback, box);
     std::sort(s.scratch.begin(), s.scratch.end(),
               [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
     out.clear();
-    LayerMask mask(layerMask);
-    for (Proxy* p : s.scratch) {
-        if (mask.Contains(p->collider->GetGameObject()->Layer()) && test(*p))
-            out.push_back(p->collider);
-    }
+    for (Proxy* p : s.scratch)
+        out.push_back(p->collider);
 }
 
 b2AABB Around(Vector2 center, Vector2 half) {
@@ -276,12 +273,6 @@ b2AABB Around(Vector2 center, Vector2 half) {
 bool Usable(float v) {
     return std::isfinite(v) && std::fabs(v) < 1.0e7f;
 }
-
-bool Overlaps(const b2Shape& query, const Proxy& p) {
-    const b2Fixture* fixture = p.body->GetFixtureList();
-    return b2TestOverlap(&query, 0, fixture->GetShape(), 0, Identity(), p.body->GetTransform());
-}
-
 }  // namespace
 
 void PhysicsWorld::Add(Collider2D* collider) {
@@ -358,45 +349,28 @@ ContactQueue& PhysicsWorld::Contacts() {
 
 void PhysicsWorld::QueryCircle(Vector2 center, float radius, int layerMask,
                                std::vector<Collider2D*>& out) {
-    out.clear();
-    if (!Usable(center.x) || !Usable(center.y) || !Usable(radius) || radius < 0.0f)
-        return;
-    b2CircleShape circle;
-    circle.m_p.Set(center.x, center.y);
-    circle.m_radius = radius;
-    Collect(
-        Around(center, {radius, radius}), layerMask,
-        [&](const Proxy& p) { return Overlaps(circle, p); }, out);
+    Query(CircleGeometry(center, radius), layerMask, out);
 }
 
 void PhysicsWorld::QueryBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask,
                             std::vector<Collider2D*>& out) {
-    out.clear();
-    if (!Usable(center.x) || !Usable(center.y) || !Usable(size.x) || !Usable(size.y) ||
-        !Usable(angleDegrees) || !(size.x > 0.0f) || !(size.y > 0.0f))
-        return;
-    float angle = angleDegrees * Mathf::Deg2Rad;
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f, b2Vec2(center.x, center.y), angle);
-    box.m_radius = 0.0f;
-    ColliderGeometry g;
-    g.center = center;
-    g.angle = angle;
-    g.halfExtents = size * 0.5f;
-    Rect bounds = g.Bounds();
-    Collect(
-        Around(center, bounds.Size() * 0.5f), layerMask,
-        [&](const Proxy& p) { return Overlaps(box, p); }, out);
+    Query(BoxGeometry(center, size, angleDegrees * Mathf::Deg2Rad), layerMask, out);
 }
 
 void PhysicsWorld::QueryPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
+    Query(CircleGeometry(point, 0.0f), layerMask, out);
+}
+
+void PhysicsWorld::Query(const ColliderGeometry& shape, int layerMask,
+                         std::vector<Collider2D*>& out) {
     out.clear();
-    if (!Usable(point.x) || !Usable(point.y))
+    if (!shape.Valid())
         return;
-    b2Vec2 at(point.x, point.y);
+    // Box2D's tree finds what may meet the shape; the exact test decides.
+    Rect bounds = shape.Bounds();
     Collect(
-        Around(point, {0.0f, 0.0f}), layerMask,
-        [&](const Proxy& p) { return p.body->GetFixtureList()->TestPoint(at); }, out);
+        Around(bounds.Center(), bounds.Size() * 0.5f), layerMask,
+        [&](const Proxy& p) { return p.geometry.Overlaps(shape); }, out);
 }
 
 PhysicsWorld::RayHit PhysicsWorld::QueryRay(Vector2 origin, Vector2 end, int layerMask) {

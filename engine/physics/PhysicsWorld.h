@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderGeometry.h"
 
 namespace Engine {
 
@@ -56,6 +57,7 @@ public:
         float fraction = 0.0f;
     };
     static RayHit QueryRay(Vector2 origin, Vector2 end, int layerMask);
+    static void Query(const ColliderGeometry& shape, int layerMask, std::vector<Collider2D*>& out);
 };
 
 }  // namespace Engine
