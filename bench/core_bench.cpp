@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
 

@@ -1,7 +1,8 @@
 // The price of never losing a save: one rewrite of the save file, atomic and
 // durable, beside the same bytes written without the flushes, for a new
-// player and a late-game one; and how many rewrites a stage and a lobby visit
-// cause.
+// player and a late-game one; how many rewrites a stage and a lobby visit
+// cause; and what one player action costs when each of its record changes
+// rewrites the file, and when a SaveBatch writes it once.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "framework/data/rows/UnitUnlockData.h"
 #include "game/data/DataManager.h"
 #include "game/data/DateTimeManager.h"
+#include "game/data/SaveBatch.h"
 #include "game/data/SaveData_User.h"
 
 namespace {
@@ -217,5 +219,68 @@ void BM_RewritesPerLobbyVisit(benchmark::State& state) {
     state.counters["rewrites"] = benchmark::Counter(rewrites, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RewritesPerLobbyVisit)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The changes of one bought stamina refill, as the stamina popup makes them:
+// 30 stamina given, 50 diamonds spent, one of today's purchases counted.
+void BoughtRefill(SaveData_User& save) {
+    save.CurrencyData().ChangeCurrency(ECurrency::Stamina, 30);
+    save.CurrencyData().ChangeCurrency(ECurrency::Diamond, -50);
+    save.TimeData().BuyEnergyCountDecrease();
+}
+
+// The stamina clock's step that brings a point: the countdown starts over and
+// the point is added.
+void RecoveryStep(SaveData_User& save) {
+    save.TimeData().CheckStaminaRecoveryTime(save.TimeData().StaminaRecoveryTime());
+    save.CurrencyData().ChangeCurrency(ECurrency::Stamina, 1);
+}
+
+// Arg 0: every change rewrites the file (the game before the batch); arg 1:
+// the action in one SaveBatch (the game now). Late-game save.
+void RunAction(benchmark::State& state, void (*action)(SaveData_User&)) {
+    Game game;
+    LoadTables(LATE_STAGES);
+    Quarn::Data::DataManager::Instance().Initialize();
+    SaveData_User& save = Game::Save();
+    MakeLateGame(save);
+    bool batched = state.range(0) != 0;
+    int& rewrites = game.CountRewrites();
+    for (auto _ : state) {
+        if (batched) {
+            Quarn::Data::SaveBatch batch;
+            action(save);
+        } else {
+            action(save);
+        }
+    }
+    state.SetLabel(batched ? "one SaveBatch" : "each change writes");
+    state.counters["rewrites"] = benchmark::Counter(rewrites, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BoughtRefill(benchmark::State& state) {
+    RunAction(state, BoughtRefill);
+}
+BENCHMARK(BM_BoughtRefill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StaminaRecoveryStep(benchmark::State& state) {
+    RunAction(state, RecoveryStep);
+}
+BENCHMARK(BM_StaminaRecoveryStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the two above: the late-game save's bytes replacing its file
+// once, atomically and durably, without the kept previous generation.
+void BM_PlainDurableWriteOfTheSameBytes(benchmark::State& state) {
+    Game game;
+    LoadTables(LATE_STAGES);
+    Quarn::Data::DataManager::Instance().Initialize();
+    SaveData_User& save = Game::Save();
+    MakeLateGame(save);
+    std::string text = save.SaveText();
+    fs::path path = save.Store().NewestPath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Files::WriteAtomic(path, text, true));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_PlainDurableWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

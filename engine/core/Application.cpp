@@ -1,5 +1,10 @@
 #include "engine/core/Application.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <sys/utsname.h>
+
 #include <algorithm>
 #include <cctype>
 #include <random>
@@ -73,6 +78,47 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     return SystemLanguage::Unknown;
 }
 
+const char* ReachabilityName(Reachability reachability) {
+    switch (reachability) {
+        case Reachability::NotReachable:
+            return "NotReachable";
+        case Reachability::ViaCarrierData:
+            return "ViaCarrierData";
+        case Reachability::ViaLocalNetwork:
+            return "ViaLocalNetwork";
+    }
+    return "NotReachable";
+}
+
+Reachability Application::InternetReachability() {
+    if (_reachabilityForTests)
+        return *_reachabilityForTests;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return Reachability::NotReachable;
+    bool up = false;
+    for (ifaddrs* entry = list; entry != nullptr && !up; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr)
+            continue;
+        int family = entry->ifa_addr->sa_family;
+        unsigned flags = entry->ifa_flags;
+        up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) &&
+             (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(list);
+    return up ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+const std::string& Application::PlatformName() {
+    static const std::string name = [] {
+        utsname info{};
+        if (uname(&info) != 0)
+            return std::string("Unknown");
+        return std::string(info.sysname) + " " + info.machine;
+    }();
+    return name;
+}
+
 float Application::FrameLength() {
     int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
     return 1.0f / static_cast<float>(fps);
@@ -118,6 +164,7 @@ void Application::Reset() {
     _paused = false;
     _quitting = false;
     _quitRequested = false;
+    _reachabilityForTests.reset();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application and the device it runs on.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ const char* SystemLanguageName(SystemLanguage language);
 // "en", "en-US", "zh-TW", "zh_Hant", "ko-KR"... (case-insensitive); Unknown otherwise.
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 
+// How the device can reach the internet right now.
+enum class Reachability { NotReachable = 0, ViaCarrierData = 1, ViaLocalNetwork = 2 };
+const char* ReachabilityName(Reachability reachability);
+
 class Application {
 public:
     static const std::string& Version() { return _version; }
@@ -74,6 +79,15 @@ public:
     static bool IsPaused() { return _paused; }
     static bool IsQuitting() { return _quitting; }
     static bool IsHeadless() { return _headless; }
+    // Whether a network other than the loopback is up; a phone's bridge
+    // tells carrier data apart. Tests set the answer.
+    static Reachability InternetReachability();
+    static void SetReachabilityForTests(std::optional<Reachability> reachability) {
+        _reachabilityForTests = reachability;
+    }
+    // The system and machine the game runs on ("Linux x86_64"), the nearest
+    // a desktop has to a phone's model name.
+    static const std::string& PlatformName();
     // Asks the main loop to end after the current frame.
     static void Quit();
 
@@ -99,6 +113,7 @@ private:
     static inline bool _quitting = false;
     static inline bool _quitRequested = false;
     static inline bool _headless = true;
+    static inline std::optional<Reachability> _reachabilityForTests;
 };
 
 }  // namespace Engine

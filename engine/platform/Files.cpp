@@ -70,11 +70,12 @@ bool TempFile::Open() {
     return false;
 }
 
-bool TempFile::Write(std::string_view data) {
+// The whole text, however many writes the system takes for it.
+bool WriteAll(int fd, std::string_view data) {
     const char* next = data.data();
     size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(_fd, next, left);
+        ssize_t n = ::write(fd, next, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -83,6 +84,10 @@ bool TempFile::Write(std::string_view data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+bool TempFile::Write(std::string_view data) {
+    return WriteAll(_fd, data);
 }
 
 bool TempFile::Close() {
@@ -103,16 +108,6 @@ bool TempFile::RenameOverTarget() {
 fs::path DirectoryOf(const fs::path& path) {
     fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;
-}
-
-// Makes the rename itself survive a power cut.
-bool SyncDirectory(const fs::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 void ReportFailure(std::string_view stage, const fs::path& target) {
@@ -197,6 +192,42 @@ bool WriteAtomic(const fs::path& path, std::string_view data, bool durable) {
 bool WriteAtomic(const fs::path& path, const std::vector<uint8_t>& data, bool durable) {
     return WriteAtomic(
         path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), durable);
+}
+
+bool AppendFile::Open(const fs::path& path) {
+    Close();
+    _path = path;
+    return Stage("open", path, [&] {
+        _fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return _fd >= 0;
+    });
+}
+
+bool AppendFile::Append(std::string_view data) {
+    if (_fd < 0)
+        return false;
+    return Stage("append", _path, [&] { return WriteAll(_fd, data); });
+}
+
+bool AppendFile::Sync() {
+    if (_fd < 0)
+        return false;
+    return Stage("append sync", _path, [&] { return ::fdatasync(_fd) == 0; });
+}
+
+void AppendFile::Close() {
+    if (_fd >= 0)
+        ::close(_fd);
+    _fd = -1;
+}
+
+bool SyncDirectory(const fs::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool EnsureDirectory(const fs::path& path) {

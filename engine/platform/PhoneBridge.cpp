@@ -1,5 +1,7 @@
 #include "engine/platform/PhoneBridge.h"
 
+#include <stdexcept>
+
 #include "engine/core/StaticReset.h"
 
 namespace Engine {
@@ -16,6 +18,10 @@ std::shared_ptr<PhoneBridge>& Installed() {
 }
 
 }  // namespace
+
+std::string PhoneBridge::GetAdvertisingId() {
+    throw std::runtime_error("this device has no advertising-identifier service");
+}
 
 PhoneBridge& PhoneBridge::Current() {
     static NoSimPhone standIn;

@@ -13,6 +13,9 @@ public:
     // "com.example.mcc.MccMain": the ISO country code of the SIM card, or the
     // empty text when there is none. A bridge failure throws.
     virtual std::string GetSimIso() = 0;
+    // The platform's advertising identifier of this device. A bridge without
+    // an advertising-identifier service, the desktop's included, throws.
+    virtual std::string GetAdvertisingId();
 
     static PhoneBridge& Current();
     // Null puts the stand-in back.

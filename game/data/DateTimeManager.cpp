@@ -12,6 +12,7 @@
 #include "game/data/DateText.h"
 #include "game/data/DateTimeWatcher.h"
 #include "game/data/PlayTimeUpdater.h"
+#include "game/data/SaveBatch.h"
 #include "game/data/SaveData_User.h"
 
 namespace Quarn::Data {
@@ -77,6 +78,7 @@ void DateTimeManager::Initialize() {
     _userCurrency = &save->CurrencyData();
     _userDateTime = &save->TimeData();
     _userData = &save->UserData();
+    SaveBatch startUp;
     TimePoint now = Engine::Clock::LocalNow();
     TimePoint last = LastLogin();
     _checkDailyLogin = DateText::SameDate(now, last);
@@ -119,6 +121,7 @@ void DateTimeManager::InitPlayTimeUpdater(IUserData* userData) {
 }
 
 void DateTimeManager::OfflineReward(TimePoint lastLogin) {
+    SaveBatch reward;
     int max = MaxStamina();
     int interval = TimeData::RecoveryInterval();
     auto [gain, left] = OfflineRecoveryStamina(lastLogin, max, interval);
@@ -188,6 +191,7 @@ Engine::Task<void> DateTimeManager::LoopSecondsAsync(Engine::CancellationToken t
 
 // One second off the countdown; true when it brought a stamina point.
 bool DateTimeManager::RecoverySecond() {
+    SaveBatch step;
     if (!_userDateTime->CheckStaminaRecoveryTime(1))
         return false;
     _userCurrency->ChangeCurrency(ECurrency::Stamina,
@@ -221,6 +225,7 @@ void DateTimeManager::OnApplicationPause(bool paused) {
     }
     if (!_suspended)
         return;
+    SaveBatch resume;
     _suspended = false;
     // The time in the background counts as offline time does at a start.
     OfflineReward(LastLogin());
@@ -237,6 +242,7 @@ void DateTimeManager::CheckNewDay(TimePoint now) {
     if (_dailyDate && DayOf(now) == *_dailyDate)
         return;
     _dailyDate = DayOf(now);
+    SaveBatch newDay;
     _userDateTime->ResetDailyReward();
     _userData->ResetDailyTime();
 }

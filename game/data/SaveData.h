@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "game/data/ISaveData.h"
+#include "game/data/SaveBatch.h"
 #include "game/data/SaveFileStore.h"
 
 namespace Quarn::Data {
@@ -22,7 +23,12 @@ public:
         return Engine::Application::PersistentDataPath() / "SaveData";
     }
 
+    ~SaveData() override { SaveBatch::Forget(*this); }
+
+    // Rewrites the whole file, or, inside a SaveBatch, when the batch ends.
     void Save() override {
+        if (SaveBatch::Defer(*this))
+            return;
         if (!Store().Write(SaveText()))
             Engine::Log::Error("Save file " + GetFileName() +
                                ".json could not be written; the last one written is kept");

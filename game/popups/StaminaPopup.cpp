@@ -4,6 +4,7 @@
 #include "framework/localization/Translations.h"
 #include "framework/localization/TranslationsUtil.h"
 #include "game/data/CurrencyManager.h"
+#include "game/data/SaveBatch.h"
 #include "game/data/SaveData_User.h"
 #include "presentation/overlays/SimpleToastManager.h"
 #include "services/ads/AdsManager.h"
@@ -85,6 +86,7 @@ void StaminaPopup::OnFreeEnergy() {
 
 void StaminaPopup::OnFreeEnergyRewarded() {
     const int amount = ConfigValues::GetIntValue(ConfigValues::KEY_STAMINA_RV_AMOUNT);
+    Quarn::Data::SaveBatch refill;
     --_freeEnergyCount;
     UpdateFreeText();
     _timeData->FreeEnergyCountDecrease();
@@ -100,6 +102,7 @@ void StaminaPopup::OnBuyEnergy() {
         Toast(KEY_NO_DIAMOND);
         return;
     }
+    Quarn::Data::SaveBatch refill;
     ChargeEnergy(ConfigValues::GetIntValue(ConfigValues::KEY_STAMINA_BUY_AMOUTN), true);
     --_buyEnergyCount;
     UpdateBuyText();

@@ -34,18 +34,13 @@ std::string OneDecimal(double shown, const char* suffix) {
 }  // namespace
 
 std::string CurrencyFormater::FormatNumber(double number) {
-    if (number < SUFFIXES[0].scale && std::round(number) < SUFFIXES[0].scale)
-        return Whole(number);
-    size_t index = 0;
-    while (index + 1 < SUFFIXES.size() && number >= SUFFIXES[index + 1].scale)
-        ++index;
-    double shown = RoundToTenth(number / SUFFIXES[index].scale);
-    // 999.95K shows as 1000.0K: the next suffix says it with fewer digits.
-    while (shown >= 1000.0 && index + 1 < SUFFIXES.size()) {
-        ++index;
-        shown = RoundToTenth(number / SUFFIXES[index].scale);
+    // The row is chosen on the number as it is; only the shown value is
+    // rounded, so 999,999 reads "1000.0K".
+    for (size_t index = SUFFIXES.size(); index-- > 0;) {
+        if (number >= SUFFIXES[index].scale)
+            return OneDecimal(RoundToTenth(number / SUFFIXES[index].scale), SUFFIXES[index].text);
     }
-    return OneDecimal(shown, SUFFIXES[index].text);
+    return Whole(number);
 }
 
 }  // namespace Quarn::Util

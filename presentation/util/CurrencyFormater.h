@@ -7,8 +7,9 @@ namespace Quarn::Util {
 class CurrencyFormater {
 public:
     // One decimal with K, M, B or T from 1,000 up; below, the whole number.
-    // The suffix is chosen after rounding, so 999,999 reads 1.0M and 999.7
-    // reads 1.0K. Negative amounts are not shortened.
+    // The suffix is chosen on the unrounded number, so a number just below a
+    // threshold shows four digits before the suffix (999,999 reads 1000.0K,
+    // 999.7 reads 1000). Negative amounts are not shortened.
     static std::string FormatNumber(double number);
 };
 

@@ -1,8 +1,10 @@
 #include "services/ads/RewardedAdContainer.h"
 
 #include "engine/ads/MobileAds.h"
+#include "engine/attribution/AttributionService.h"
 #include "engine/task/Scheduler.h"
 #include "framework/core/Debug.h"
+#include "services/ads/AdPartners.h"
 #include "services/ads/VexilAdsConfig.h"
 
 namespace VexilFramework::Ads {
@@ -86,8 +88,9 @@ void RewardedAdContainer::RegisterLogEvents(const RewardedAdPtr& ad) {
         [] { Debug::Log("Rewarded ad full screen content opened."); });
 }
 
+// Revenue only: a payment says nothing about whether the player earned the
+// reward (an impression pays even when it is closed early).
 void RewardedAdContainer::OnPaid(const RewardedAdPtr& ad, const AdValue& value) {
-    _isWatched = true;
     OnGetRewardAdValue.Invoke(ad, value);
     Debug::Log("Rewarded ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
                ".");
@@ -141,10 +144,28 @@ void RewardedAdContainer::StartShow(std::function<void(bool)> inCallback) {
     RewardedAdPtr shown = _rewardedAd;
     _callback = std::move(inCallback);
     _isShowing = true;
+    SendAdClick(shown);
     _coWait = WaitForClose(WeakSelf<RewardedAdContainer>(), shown, _lifetime);
     _coWait.Forget();
-    shown->Show([](const Engine::Ads::Reward&) {});
+    // The service's earned-reward notice is what makes it count as watched.
+    std::weak_ptr<RewardedAdContainer> weak = WeakSelf<RewardedAdContainer>();
+    shown->Show([weak](const Engine::Ads::Reward&) {
+        if (auto self = weak.lock())
+            self->_isWatched = true;
+    });
     Debug::Log("[VEXIL] Show Rewarded Video.");
+}
+
+void RewardedAdContainer::SendAdClick(const RewardedAdPtr& shown) {
+    auto& attribution = Engine::Attribution::AttributionService::Current();
+    auto event = attribution.CreateEvent(Engine::Attribution::StandardCategory::AdClick);
+    event.SetAction(shown->AdUnitId());
+    if (auto response = shown->GetResponseInfo()) {
+        event.SetLabel(response->mediationAdapterClassName);
+        event.AddSemanticAttribute(AdPartners::ATTRIBUTE,
+                                   AdPartners::Describe(shown->AdUnitId(), *response));
+    }
+    attribution.TrackEvent(event);
 }
 
 Engine::Task<void> RewardedAdContainer::WaitForClose(std::weak_ptr<RewardedAdContainer> weak,

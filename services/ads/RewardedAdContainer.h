@@ -1,8 +1,8 @@
 #pragma once
 // The rewarded format: keeps one loaded advertisement, shows it on request
 // and answers the caller once it has closed, on the main loop. It counts as
-// watched exactly when the service reported a payment for it before the
-// close.
+// watched exactly when the service said the player earned the reward before
+// the close; its paid revenue goes on to the attribution forwarder.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -47,6 +47,8 @@ private:
     void OnPaid(const RewardedAdPtr& ad, const Engine::Ads::AdValue& value);
     void OnFailedToOpen(const Engine::Ads::AdError& error);
     void StartShow(std::function<void(bool)> inCallback);
+    // The attribution service hears of every advertisement put on screen.
+    static void SendAdClick(const RewardedAdPtr& shown);
     void FinishShow(const RewardedAdPtr& shown);
     static Engine::Task<void> WaitForClose(std::weak_ptr<RewardedAdContainer> weak,
                                            RewardedAdPtr shown, Engine::CancellationToken token);

@@ -11,8 +11,8 @@ public:
     static WatchRewardManager* Instance();
 
     // The grant runs at most once, on the main loop, after the advertisement
-    // has closed having paid; then the placement is reported as an
-    // impression. Anything else only logs.
+    // has closed with its reward earned; then the watched count is saved and
+    // the placement is reported as an impression. Anything else only logs.
     void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem);
 };
 

@@ -59,14 +59,17 @@ TEST(Gzip, TruncatedStreamThrows) {
 
 TEST(Gzip, BrokenStreamThrows) {
     Bytes packed = Compress(Text("the quick brown fox jumps over the lazy dog, twice over"));
+    // A 10-byte header and an 8-byte trailer (CRC, then length) at least.
+    ASSERT_GE(packed.size(), 18u);
+    const size_t trailer = packed.size() - 8;
     Bytes badMagic = packed;
     badMagic[0] = 0x1e;
     Bytes badMethod = packed;
     badMethod[2] = 7;
     Bytes badCrc = packed;
-    badCrc[packed.size() - 8] ^= 0xff;
+    badCrc[trailer] ^= 0xff;
     Bytes badLength = packed;
-    badLength[packed.size() - 1] ^= 0x01;
+    badLength[trailer + 7] ^= 0x01;
     Bytes trailingGarbage = packed;
     trailingGarbage.push_back('x');
     for (const Bytes& data : {Bytes{}, Text("{\"Unit\":[]}"), badMagic, badMethod, badCrc,

@@ -43,6 +43,7 @@
 #include "framework/data/rows/UnitUnlockData.h"
 #include "framework/data/rows/UpgradeNodeData.h"
 #include "framework/data/rows/VFXData.h"
+#include "support/Paths.h"
 #include "tests/framework/data/TableTestSupport.h"
 
 namespace {
@@ -52,9 +53,9 @@ using namespace Vexil::Util::DataControl;
 using namespace Vexil::Mendro;
 namespace fs = std::filesystem;
 
-const fs::path SOURCES = fs::path(ZEMBRANT_SOURCE_DIR) / "content/tables";
-const fs::path ASSETS = fs::path(ZEMBRANT_BINARY_DIR) / "content/tables";
-const fs::path RESOURCES = fs::path(ZEMBRANT_SOURCE_DIR) / "content/resources";
+const fs::path SOURCES = ZembrantTest::SourceDir() / "content/tables";
+const fs::path ASSETS = ZembrantTest::BinaryDir() / "content/tables";
+const fs::path RESOURCES = ZembrantTest::SourceDir() / "content/resources";
 
 std::vector<TableAsset> ReadAll(const fs::path& dir, const char* extension) {
     std::vector<TableAsset> assets;

@@ -131,6 +131,26 @@ TEST_F(StaminaClock, TheLoopAddsAPointEachIntervalUntilFull) {
     EXPECT_EQ(Currency().Stamina(), STAMINA_MAX);
 }
 
+// The clock's start and each of its steps change several records; each is
+// one rewrite of the file, with all of its changes.
+TEST_F(StaminaClock, TheStartAndEachRecoveryStepRewriteTheFileOnce) {
+    Engine::Json file = Engine::Json::parse(R"({"stamina":7,"StaminaTime":30})");
+    file["last_login_date"] = "2025-12-31 23:59:00";  // yesterday, a minute ago
+    WriteSave(file.dump());
+    StartGame();
+    CountWrites();
+    Clock().Initialize();  // a new day, the offline point, the login
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_EQ(ReadSave()["stamina"], 8);
+    EXPECT_EQ(ReadSave()["StaminaBuyCount"], Quarn::Data::TimeData::DAILY_STAMINA_BUY_COUNT);
+
+    CountWrites();
+    RunFor(Time().StaminaRecoveryTime() + 0.5);
+    EXPECT_EQ(Writes(), 1) << "the point and the new countdown together";
+    EXPECT_EQ(ReadSave()["stamina"], 9);
+    EXPECT_EQ(ReadSave()["StaminaTime"], INTERVAL);
+}
+
 TEST_F(StaminaClock, RestartingTheLoopTakesASecondOffEachTime) {
     SavedThenAway(3, 300, 0s);
     Clock().Initialize();

@@ -2,12 +2,17 @@
 // advertisement of the local ads stand-in, the bought refill paid in
 // diamonds, and the refusals shown as toasts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ads/LocalAdsService.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Transform.h"
 #include "game/data/CurrencyData.h"
 #include "game/data/CurrencyManager.h"
@@ -25,6 +30,7 @@ namespace {
 using Engine::Ads::LocalShowOutcome;
 using Quarn::Popup::StaminaPopup;
 using Vexil::Mendro::ECurrency;
+namespace fs = std::filesystem;
 
 constexpr const char* WATCHED = "Reward Video 시청 완료";
 constexpr const char* NOT_WATCHED = "Reward Video 시청 실패";
@@ -108,8 +114,20 @@ protected:
         return shown;
     }
 
+    // Counts the rewrites of the save file from now on.
+    int& CountWrites() {
+        _writes = 0;
+        Engine::Files::SetFailureHookForTests([this](std::string_view stage, const fs::path& to) {
+            if (stage == "open" && to.filename() == "userData.json")
+                ++_writes;
+            return false;
+        });
+        return _writes;
+    }
+
     Quarn::Data::SaveData_User* _save = nullptr;
     StaminaPopup* _popup = nullptr;
+    int _writes = 0;
 };
 
 TEST_F(StaminaPopupTest, TheButtonsShowTodaysRefillsOutOfThree) {
@@ -276,6 +294,115 @@ TEST_F(StaminaPopupTest, NoBoughtRefillIsLeftAfterThree) {
     EXPECT_EQ(Diamonds(), 350);
     EXPECT_EQ(_save->TimeData().StaminaBuyCount(), 0);
 }
+
+// One press, one save: the refill's changes reach the file together.
+TEST_F(StaminaPopupTest, EachRefillRewritesTheSaveOnceWithAllItsChanges) {
+    StartAds();
+    SetDiamonds(100);
+    Open();
+    int& writes = CountWrites();
+    PressBuy();
+    EXPECT_EQ(writes, 1) << "diamonds, stamina and the purchase count in one write";
+    PressFree();
+    ASSERT_TRUE(PlayOut(WATCHED));
+    EXPECT_EQ(writes, 2) << "stamina and the free count in one write";
+
+    Quarn::Data::SaveData_User restarted;
+    restarted.Load();
+    EXPECT_EQ(restarted.CurrencyData().Diamond(), 50);
+    EXPECT_EQ(restarted.CurrencyData().Stamina(), Stamina());
+    EXPECT_EQ(restarted.TimeData().StaminaBuyCount(), 2);
+    EXPECT_EQ(restarted.TimeData().StaminaFreeCount(), 2);
+}
+
+// What a restarted game finds of a bought refill.
+struct Refill {
+    int diamonds = 0;
+    int stamina = 0;
+    int bought = 0;
+    bool operator==(const Refill&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refill& r) {
+    return out << "{diamonds " << r.diamonds << ", stamina " << r.stamina << ", bought left "
+               << r.bought << "}";
+}
+
+struct KillCase {
+    const char* name;
+    // Arranges, in the child, the kill at one moment of the press.
+    std::function<void(Quarn::Data::SaveData_User&)> arrange;
+    bool killed;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KilledWhileRefilling : public StaminaPopupTest,
+                             public ::testing::WithParamInterface<KillCase> {
+protected:
+    Refill OnDisk() {
+        Quarn::Data::SaveData_User restarted;
+        restarted.Load();
+        return {restarted.CurrencyData().Diamond(), restarted.CurrencyData().Stamina(),
+                restarted.TimeData().StaminaBuyCount()};
+    }
+};
+
+[[noreturn]] void DieNow() {
+    ::kill(::getpid(), SIGKILL);
+    _exit(3);
+}
+
+// The child dies as the save file's nth write reaches the stage.
+void DieAtWrite(const char* stage, int nth) {
+    auto seen = std::make_shared<int>(0);
+    Engine::Files::SetFailureHookForTests(
+        [stage, nth, seen](std::string_view at, const fs::path& to) {
+            if (to.filename() == "userData.json" && at == stage && ++*seen == nth)
+                DieNow();
+            return false;
+        });
+}
+
+TEST_P(KilledWhileRefilling, TheRestartedGameHasTheWholeRefillOrNoneOfIt) {
+    SetDiamonds(100);
+    Open();
+    const Refill before = OnDisk();
+    const Refill after{before.diamonds - 50, before.stamina + 30, before.bought - 1};
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GetParam().arrange(*_save);
+        PressBuy();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, GetParam().killed) << status;
+    Refill found = OnDisk();
+    EXPECT_TRUE(found == before || found == after)
+        << "found " << found << ", before " << before << ", after " << after;
+    EXPECT_EQ(found, GetParam().killed ? before : after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, KilledWhileRefilling,
+    ::testing::Values(
+        KillCase{"AsTheStaminaIsGiven",
+                 [](auto&) { Quarn::Data::CurrencyData::OnStaminaChangeEvent().Add(DieNow); },
+                 true},
+        KillCase{"AsTheDiamondsAreSpent",
+                 [](auto&) { Quarn::Data::CurrencyData::OnDiamondChangeEvent().Add(DieNow); },
+                 true},
+        KillCase{"AsThePurchaseIsCounted", [](auto& save) { save.TimeData().OnSave().Add(DieNow); },
+                 true},
+        KillCase{"AsTheFileIsOpened", [](auto&) { DieAtWrite("open", 1); }, true},
+        KillCase{"AsItsBytesAreWritten", [](auto&) { DieAtWrite("write", 1); }, true},
+        KillCase{"BeforeTheNewFileReplacesTheOld", [](auto&) { DieAtWrite("rename", 1); }, true},
+        KillCase{"AtASecondWrite", [](auto&) { DieAtWrite("open", 2); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace PopupTests

@@ -33,11 +33,13 @@ TEST(CurrencyFormater, ShortensFromAThousandWithOneDecimal) {
         EXPECT_EQ(CurrencyFormater::FormatNumber(c.number), c.text) << c.number;
 }
 
-// The suffix is picked after rounding: no "1000.0K", no four-digit "1000".
-TEST(CurrencyFormater, RoundsBeforeItPicksTheSuffix) {
+// The suffix is picked on the unrounded number, so just below a threshold
+// the rounded value shows four digits before it.
+TEST(CurrencyFormater, PicksTheSuffixBeforeItRounds) {
     const Amount cases[] = {
-        {999.6, "1.0K"},    {999999, "1.0M"},    {999950, "1.0M"},
-        {999949, "999.9K"}, {999999999, "1.0B"}, {999960000000.0, "1.0T"},
+        {999.6, "1000"},    {999999, "1000.0K"},    {999950, "1000.0K"},
+        {999949, "999.9K"}, {999999999, "1000.0M"}, {999960000000.0, "1000.0B"},
+        {1000, "1.0K"},     {1000000, "1.0M"},
     };
     for (const Amount& c : cases)
         EXPECT_EQ(CurrencyFormater::FormatNumber(c.number), c.text) << c.number;
