@@ -307,6 +307,8 @@ void StageController::GetResultView(EResult result) {
     data.StageNumber = 1;
     data.GetCoin = RewardCoins(_coin);
     data.GetDiamond = _diamond;
+    Engine::Log::Info("StageController: the result shows " + std::to_string(data.GetCoin) +
+                      " coins and " + std::to_string(data.GetDiamond) + " diamonds");
     auto* save = Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
     data.IsActiveRewardButton =
         save != nullptr && save->UnitData().IsUnlockedUnit(
