@@ -4,6 +4,8 @@
 // a stage that cannot be built giving the lobby back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/BootScene.h"
@@ -12,9 +14,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/HeroDataExtension.h"
+#include "framework/data/StageDataExtension.h"
 #include "framework/data/TableEnums.h"
 #include "framework/data/rows/ConfigData.h"
+#include "framework/data/rows/HeroData.h"
+#include "framework/data/rows/StageData.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
@@ -26,6 +33,7 @@
 #include "game/stage/InGameManager.h"
 #include "game/stage/StageController.h"
 #include "game/stage/hero/CampHero.h"
+#include "game/stage/hero/HeroWorldCanvas.h"
 #include "game/stage/orchard/AppleTreeController.h"
 #include "game/units/PoolManager.h"
 #include "presentation/overlays/SimpleLoadingManager.h"
@@ -235,20 +243,26 @@ TEST_F(StageRunTest, TheMenuExitIsWiredAtTheFirstStageWhenThePopupCameLate) {
     ExpectTheStageGoneForGood();
 }
 
-// The game's config with one value changed, as a broken table would give it.
-void UseConfigValue(const std::string& key, const std::string& value) {
-    auto text =
-        Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" / "Config.json");
+// One of the game's tables with one cell changed, as a broken table would
+// give it.
+template <class Row>
+void UseTableValue(const std::string& table, const Engine::Json& id, const std::string& field,
+                   const Engine::Json& value) {
+    auto text = Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" /
+                                        (table + ".json"));
     ASSERT_TRUE(text);
-    Engine::Json rows = Engine::Json::parse(*text).at("Config");
+    Engine::Json rows = Engine::Json::parse(*text).at(table);
     for (auto& row : rows) {
-        if (row.at("ID") == key)
-            row["value"] = value;
+        if (row.at("ID") == id)
+            row[field] = value;
     }
-    PresentationTests::LoadRows<Vexil::Mendro::ConfigData>(rows.dump());
-    Vexil::Mendro::ConfigValues::LoadConfigData();
+    PresentationTests::LoadRows<Row>(rows.dump());
 }
 
+void UseConfigValue(const std::string& key, const std::string& value) {
+    UseTableValue<Vexil::Mendro::ConfigData>("Config", key, "value", value);
+    Vexil::Mendro::ConfigValues::LoadConfigData();
+}
 // A merge count below 2 cannot merge: one error line, every tree a sapling
 // on the first point, and the stage still starts.
 TEST_F(StageRunTest, AMergeCountBelowTwoPlantsSaplingsWithOneErrorLine) {
@@ -275,5 +289,68 @@ TEST_F(StageRunTest, AMergeCountBelowTwoPlantsSaplingsWithOneErrorLine) {
     Manager().StageToLobby(false);
     ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
 }
+
+struct BadValue {
+    const char* name;
+    std::function<void()> before;  // the tables as the stage finds them
+    std::function<void()> during;  // after the load has read the upgrades
+    const char* line;              // the one error line
+};
+
+class BadValues : public StageRunTest, public ::testing::WithParamInterface<BadValue> {};
+
+// Each is said once, and the stage runs on without it.
+TEST_P(BadValues, GiveOneClearErrorLineAndNoCrash) {
+    Boot();
+    if (GetParam().before)
+        GetParam().before();
+    Log().Clear();
+    InGameManager::SetGameState(EGameState::InGame);
+    Manager().LoadStage(1, "Stage_01", "Stage").Forget();
+    if (GetParam().during)
+        GetParam().during();
+    ASSERT_TRUE(StepUntil([] { return !Manager().IsLoading(); }, 60 * 20));
+    ASSERT_NE(Manager().Stage(), nullptr);
+    RunSeconds(5.0f);
+    size_t lines = 0;
+    for (const std::string& line : Log().Texts(Engine::LogLevel::Error)) {
+        if (line.find("EAbility Sneak") == std::string::npos)
+            lines += line.find(GetParam().line) != std::string::npos ? 1 : 100;
+    }
+    EXPECT_EQ(lines, 1u) << "the line, once, and nothing else";
+    for (ECampTeam team : {ECampTeam::Human, ECampTeam::Zombie}) {
+        Quarn::Stage::CampHero* hero = Manager().Stage()->Camp(team)->Hero();
+        ASSERT_NE(hero, nullptr);
+        Engine::Image* fill = hero->WorldUI().HealthBarFill();
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FALSE(std::isnan(fill->fillAmount));
+        EXPECT_GE(fill->fillAmount, 0.0f);
+        EXPECT_LE(fill->fillAmount, 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadValues,
+    ::testing::Values(
+        BadValue{"HeroAbilityWithoutRow",
+                 [] {
+                     UseTableValue<Vexil::Mendro::HeroData>("Hero", 1, "Ability", "{999}");
+                     Vexil::Mendro::HeroDataExtension::Reset();
+                     Vexil::Mendro::HeroDataExtension::CachingData();
+                 },
+                 nullptr, "names the ability 999, which has no row"},
+        BadValue{"NoMaximumHealth",
+                 [] {
+                     UseTableValue<Vexil::Mendro::StageData>("Stage", 1, "hero_health", 0);
+                     Vexil::Mendro::StageDataExtension::Reset();
+                     Vexil::Mendro::StageDataExtension::CachingData();
+                 },
+                 nullptr, "a hero without maximum health shows an empty bar"},
+        BadValue{"NoFoodPeriod", nullptr,
+                 [] { Quarn::Lobby::PlayableUpgradeHelper::SetPlayableSupplyRate(0.0f); },
+                 "a food period of 0 s produces no food"},
+        BadValue{"NoResearchNeeded", [] { UseConfigValue("RESEARCH_NEED_COUNT", "-1"); }, nullptr,
+                 "RESEARCH_NEED_COUNT -1 gives no research"}),
+    [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
 
 }  // namespace
