@@ -353,4 +353,118 @@ INSTANTIATE_TEST_SUITE_P(
                  "RESEARCH_NEED_COUNT -1 gives no research"}),
     [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
 
+struct HeroStatCase {
+    const char* name;
+    float healthArtifact;  // Hero_Max_HP, in percent
+    float speedArtifact;   // Hero_Attack_Speed, in percent
+    int health, damage;    // the player's hero
+    float attackDelay;
+};
+
+class HeroStats : public StageRunTest, public ::testing::WithParamInterface<HeroStatCase> {};
+
+// The player's hero: the upgrade's health and attack, both raised by the
+// health artifact, its delay shortened by the speed artifact. The Zombie
+// camp's: the stage row's health and damage, its own row's delay, never an
+// artifact.
+TEST_P(HeroStats, ComeFromTheUpgradesTheArtifactsAndTheStageRow) {
+    Boot();
+    using Quarn::Lobby::PlayableArtifactHelper;
+    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Max_HP,
+                                             GetParam().healthArtifact);
+    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Attack_Speed,
+                                             GetParam().speedArtifact);
+    InGameManager::SetGameState(EGameState::InGame);
+    Manager().LoadStage(1, "Stage_01", "Stage").Forget();
+    // The load reads the saved upgrades first; these stand for a hero level.
+    Quarn::Lobby::PlayableUpgradeHelper::SetPlayableHeroHealth(500);
+    Quarn::Lobby::PlayableUpgradeHelper::SetPlayableHeroATK(21);
+    ASSERT_TRUE(StepUntil([] { return !Manager().IsLoading(); }, 60 * 20));
+    ASSERT_NE(Manager().Stage(), nullptr);
+    const auto& player = Manager().Stage()->Camp(ECampTeam::Human)->Hero()->Status;
+    EXPECT_EQ(player.MaxHealth(), GetParam().health);
+    EXPECT_EQ(player.AttackDamage(), GetParam().damage);
+    EXPECT_FLOAT_EQ(player.AttackDelay(), GetParam().attackDelay);
+    const auto& boss = Manager().Stage()->Camp(ECampTeam::Zombie)->Hero()->Status;
+    EXPECT_EQ(boss.MaxHealth(), 1200) << "Stage.json's hero_health of stage 1";
+    EXPECT_EQ(boss.AttackDamage(), 25);
+    EXPECT_FLOAT_EQ(boss.AttackDelay(), 1.5f) << "Hero.json's attack_delay of 101";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeroStats,
+                         ::testing::Values(HeroStatCase{"NoArtifact", 0, 0, 500, 21, 1.0f},
+                                           HeroStatCase{"Health50", 50, 0, 750, 32, 1.0f},
+                                           HeroStatCase{"Health10Speed100", 10, 100, 550, 23, 0.5f},
+                                           HeroStatCase{"Speed25", 0, 25, 500, 21, 0.8f}),
+                         [](const ::testing::TestParamInfo<HeroStatCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CoinCase {
+    int collected;
+    float goldBonus;  // Gold_Gain_Bonus, in percent
+    int reward;
+};
+
+class RewardCoins : public ZembrantTest::EngineTest,
+                    public ::testing::WithParamInterface<CoinCase> {};
+
+// The coins the result shows and leaving credits: the gold artifact's share
+// added, rounded half to even.
+TEST_P(RewardCoins, AddTheGoldArtifactRoundedHalfToEven) {
+    Quarn::Lobby::PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Gold_Gain_Bonus,
+                                                           GetParam().goldBonus);
+    EXPECT_EQ(StageController::RewardCoins(GetParam().collected), GetParam().reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardCoins,
+                         ::testing::Values(CoinCase{0, 50, 0}, CoinCase{120, 0, 120},
+                                           CoinCase{100, 10, 110}, CoinCase{5, 50, 8},
+                                           CoinCase{3, 50, 4}, CoinCase{1, 50, 2}));
+
+struct DefeatCase {
+    const char* name;
+    ECampTeam fallen;
+    int furthestBefore;
+    const char* shown;  // the result panel's heading
+    float delay;        // seconds of game time before it shows
+    int furthestAfter;
+};
+
+class CampDefeat : public StageRunTest, public ::testing::WithParamInterface<DefeatCase> {};
+
+// The first camp to fall decides; the result shows 1 s (defeat) or 2 s
+// (victory) later in game time; only a victory at the furthest stage opens
+// the next one.
+TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
+    Boot();
+    for (int level = 2; level <= GetParam().furthestBefore; ++level)
+        Save().UserData().NextStageOpen(level);
+    Enter();
+    StageController* stage = Manager().Stage();
+    stage->CheckDefeatCamp(GetParam().fallen);
+    stage->CheckDefeatCamp(GetParam().fallen == ECampTeam::Human ? ECampTeam::Zombie
+                                                                 : ECampTeam::Human);
+    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/ResultView/Parent");
+    ASSERT_NE(panel, nullptr);
+    RunSeconds(GetParam().delay - 0.1f);
+    EXPECT_FALSE(panel->ActiveInHierarchy()) << "shown before its delay";
+    RunSeconds(0.2f);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    for (const char* heading : {"Victory", "Defeat"}) {
+        Engine::GameObject* text =
+            Engine::World::Find(std::string("InGameMainCanvas/ResultView/Parent/Panel/") + heading);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->ActiveInHierarchy(), std::string(heading) == GetParam().shown) << heading;
+    }
+    EXPECT_EQ(Save().UserData().StageLevel(), GetParam().furthestAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CampDefeat,
+    ::testing::Values(DefeatCase{"ZombieCampFalls", ECampTeam::Zombie, 1, "Victory", 2.0f, 2},
+                      DefeatCase{"HumanCampFalls", ECampTeam::Human, 1, "Defeat", 1.0f, 1},
+                      DefeatCase{"ReplayedStageWon", ECampTeam::Zombie, 3, "Victory", 2.0f, 3}),
+    [](const ::testing::TestParamInfo<DefeatCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
