@@ -223,6 +223,12 @@ bool StartScene(const std::string& name, std::string& error) {
             error = "the scene '" + name + "' has no arena";
             return false;
         }
+        // The arena needs the screen and running time; the lobby, and a new
+        // player's first stage start with its pausing menu, stay away.
+        if (Engine::GameObject* boot = Engine::World::Find("BootScene")) {
+            if (auto* start = boot->GetComponent<Quarn::Data::GameInitializer>())
+                start->HandOverToScene();
+        }
         return true;
     } catch (const std::exception& e) {
         error = std::string("cannot load the scene '") + name + "': " + e.what();

@@ -128,6 +128,8 @@ Engine::Task<void> InGameManager::LoadStage(int stageLevel, std::string addressa
                            " was asked for while another stage runs");
         co_return;
     }
+    _lastStarted = {stageLevel, addressableKey, stageName};
+    ++_startedCount;
     _loading = true;
     _leaving = false;
     uint64_t run = ++_run;

@@ -58,6 +58,15 @@ public:
     // advertisement) and the diamonds are credited, then the fade, the
     // release and the lobby. Later calls for the same stage do nothing.
     void StageToLobby(bool isReward);
+    // The last stage asked for (its level, key and translated name) and how
+    // many were, for the lobby's own checks.
+    struct StartedStage {
+        int stageLevel = 0;
+        std::string addressableKey;
+        std::string stageName;
+    };
+    const StartedStage& LastStartedStage() const { return _lastStarted; }
+    int StartedStageCount() const { return _startedCount; }
 
     // The HUD's counters, targets of the flying currency; null without one.
     Engine::RectTransform* RTF_Coin() const;
@@ -126,6 +135,8 @@ private:
     void ReturnToLobby();
     void ReleaseStage();
 
+    StartedStage _lastStarted;
+    int _startedCount = 0;
     ProgressLevelData _levelProgressData;
     Engine::Ref<StageController> _stageController;
     Engine::Ref<InGameMainView> _inGameView;

@@ -65,6 +65,8 @@ protected:
         std::string error;
         ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
         auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
+        // The stage is entered as --stage enters it, in the lobby's place.
+        boot->HandOverToScene();
         ASSERT_TRUE(
             StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
         ASSERT_TRUE(boot->IsFinished());

@@ -25,6 +25,8 @@ using Engine::Ads::LocalShowOutcome;
 
 constexpr const char* STAMINA_BAR = "CurerncyView/CurrencyPanel/StaminaPanel/Panel";
 constexpr const char* FREE_REFILL = "PopupCanvas/StaminaPopup/Parent/Panel/FreeButton";
+// A new player is sent into the first stage; its menu leads back to the lobby.
+constexpr const char* STAGE_MENU_LOBBY = "PopupCanvas/InGameSetting/Parent/Panel/ExitButton";
 
 class StartupPlayTest : public ZembrantTest::EngineTest,
                         public ::testing::WithParamInterface<LocalShowOutcome> {
@@ -61,10 +63,11 @@ protected:
 TEST_P(StartupPlayTest, AFreeStaminaRefillIsGrantedOnlyForAWatchedAdvertisement) {
     Engine::Ads::LocalAdsService::Instance()->Settings().rewarded.show = GetParam();
     BootToTheEnd();
-    int stamina = Save().CurrencyData().Stamina();
     int freeLeft = Save().TimeData().StaminaFreeCount();
 
-    Play(std::string("tap-object ") + STAMINA_BAR + "\nwait 30\n");
+    Play(std::string("tap-object ") + STAGE_MENU_LOBBY + "\nwait 30\ntap-object " + STAMINA_BAR +
+         "\nwait 30\n");
+    int stamina = Save().CurrencyData().Stamina();
     auto* popup = dynamic_cast<Quarn::Popup::StaminaPopup*>(
         Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::StaminaPopup));
     ASSERT_NE(popup, nullptr);

@@ -1,5 +1,6 @@
 #include "tools/tablepacker/ReferenceChecks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -205,6 +206,27 @@ void CheckLobbyRows(Checker& checker, const std::set<std::string>& keys) {
     });
 }
 
+// The upgrade tab walks the unlock rows era by era (the row of an era has
+// that era as its ID) and a tier's rows one after another.
+void CheckUnlockRows(Checker& checker) {
+    int32_t era = 0;
+    int32_t tier = 0;
+    checker.EachRow<UnitUnlockData>([&](const UnitUnlockData& row, const Report& report) {
+        ++era;
+        if (row.ID != era) {
+            report("ID", "unlock rows hold the eras 1, 2, 3 and on in order; this row is era " +
+                             std::to_string(row.ID) + " where era " + std::to_string(era) +
+                             " comes next");
+        }
+        if (row.tier < tier) {
+            report("tier", "tier " + std::to_string(row.tier) + " comes after tier " +
+                               std::to_string(tier) +
+                               "; a tier's rows stand together, tier by tier");
+        }
+        tier = std::max(tier, row.tier);
+    });
+}
+
 void CheckRewards(Checker& checker) {
     std::set<int32_t> stages = IdsOf<StageData>();
     std::set<int32_t> rewards = IdsOf<RewardData>();
@@ -237,6 +259,9 @@ void CheckConfigIds(Checker& checker) {
             if (!number)
                 return report("value", "\"" + row.value + "\" is not a hero ID");
             NeedIds(heroes, {id}, "value", "Hero", report);
+        } else if (row.ID == "MERGE_COUNT" && (!number || id < 2)) {
+            report("value",
+                   "\"" + row.value + "\" is no merge count: the orchard merges 2 or more trees");
         }
     });
 }
@@ -256,6 +281,7 @@ void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Prob
     CheckWaves(checker);
     CheckEvolutions(checker, keys);
     CheckLobbyRows(checker, keys);
+    CheckUnlockRows(checker);
     CheckRewards(checker);
     CheckConfigIds(checker);
 }

@@ -176,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{
             "DefaultUnitWithoutRow", SetCell("Config", 1, "value", "4242"),
             "Config.json: row 2 (ID DEFAULT_RANGE_ID), field \"value\": 4242 has no row in Unit"},
+        BrokenSource{"MergeCountBelowTwo", SetCell("Config", 5, "value", "1"),
+                     "Config.json: row 6 (ID MERGE_COUNT), field \"value\": \"1\" is no merge "
+                     "count: the orchard merges 2 or more trees"},
+        BrokenSource{
+            "UnlockEraSkipped", SetCell("UnitUnlock", 2, "ID", 30),
+            "UnitUnlock.json: row 3 (ID 30), field \"ID\": unlock rows hold the eras 1, 2, "
+            "3 and on in order; this row is era 30 where era 3 comes next"},
+        BrokenSource{"UnlockTierApart", SetCell("UnitUnlock", 5, "tier", 1),
+                     "UnitUnlock.json: row 6 (ID 6), field \"tier\": tier 1 comes after tier 2; a "
+                     "tier's rows stand together, tier by tier"},
         BrokenSource{"MissingSource",
                      [](const fs::path& dir) { fs::remove(dir / "TierUnlock.json"); },
                      "TierUnlock.json: missing: every row class needs its table source"},

@@ -1,0 +1,171 @@
+// Starting a stage from the lobby: the stamina check and payment, the try
+// count and its event, the hand-over to the stage, the new player's first
+// start, and what a failed stage load gives back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/PlayerPrefs.h"
+#include "framework/data/ConfigValues.h"
+#include "framework/data/StageDataExtension.h"
+#include "framework/data/rows/StageData.h"
+#include "game/popups/EPopup.h"
+#include "game/popups/PopupManager.h"
+#include "game/stage/InGameManager.h"
+#include "presentation/popup/PopupBase.h"
+#include "tests/game/lobby/LobbyTest.h"
+
+namespace LobbyTests {
+namespace {
+
+using Quarn::Lobby::LobbyManager;
+using Quarn::Stage::EGameState;
+using Quarn::Stage::InGameManager;
+using Vexil::Mendro::ECurrency;
+
+constexpr int COST = 5;  // "STAMINA_PER_PLAY"
+
+class StageStartTest : public LobbyGameTest {
+protected:
+    void WithStamina(int stamina, int stageLevel = 1) {
+        PrepareSave([&](Quarn::Data::SaveData_User& save) {
+            auto& currency = save.CurrencyData();
+            currency.ChangeCurrency(ECurrency::Stamina, stamina - currency.Stamina());
+            save.UserData().NextStageOpen(stageLevel);
+        });
+    }
+    bool LobbyShown() { return View() != nullptr && View()->GetGameObject()->ActiveSelf(); }
+    bool StageMenuShown() {
+        auto* menu =
+            Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+        return menu != nullptr && menu->IsShown();
+    }
+};
+
+struct StaminaCase {
+    int stamina;
+    bool starts;
+};
+
+class StaminaTest : public StageStartTest, public ::testing::WithParamInterface<StaminaCase> {};
+
+TEST_P(StaminaTest, StartPaysTheCostOnlyWhenTheStaminaCoversIt) {
+    WithStamina(GetParam().stamina);
+    ASSERT_TRUE(Boot());
+    std::vector<std::pair<int, int>> tries;
+    LobbyManager::TryStageSendEvent().Add(
+        [&](int level, int count) { tries.emplace_back(level, count); });
+    ASSERT_EQ(Stage()->SelectStageLevel(), 1);
+
+    Press(Stage()->StartButton());
+    Step(2);
+
+    bool starts = GetParam().starts;
+    int left = starts ? GetParam().stamina - COST : GetParam().stamina;
+    EXPECT_EQ(Save().CurrencyData().Stamina(), left);
+    EXPECT_EQ(LobbyShown(), !starts);
+    EXPECT_EQ(InGameManager::GameState() == EGameState::InGame, starts);
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), starts ? 1 : 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("1", 0), starts ? 1 : 0) << "the try is counted";
+    if (starts) {
+        EXPECT_EQ(tries, (std::vector<std::pair<int, int>>{{1, 1}}));
+        const auto& started = InGameManager::Instance().LastStartedStage();
+        EXPECT_EQ(started.stageLevel, 1);
+        EXPECT_EQ(started.addressableKey, "Stage_01");
+        EXPECT_EQ(started.stageName, "Suburbs");
+        EXPECT_TRUE(StageMenuShown());
+    } else {
+        EXPECT_TRUE(tries.empty());
+        EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Not enough energy."});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheCost, StaminaTest,
+                         ::testing::Values(StaminaCase{COST - 1, false}, StaminaCase{COST, true},
+                                           StaminaCase{COST + 1, true}));
+
+TEST_F(StageStartTest, ANewPlayerIsSentIntoTheFirstStageWithNoInput) {
+    PrepareSave({}, false);
+    int stamina = Save().CurrencyData().Stamina();
+    ASSERT_TRUE(Boot());
+
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 1);
+    EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
+    EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - COST);
+    EXPECT_FALSE(LobbyShown());
+}
+
+TEST_F(StageStartTest, ANewPlayerWithTooLittleStaminaStaysInTheLobby) {
+    PrepareSave(
+        [](Quarn::Data::SaveData_User& save) {
+            save.CurrencyData().ChangeCurrency(ECurrency::Stamina,
+                                               2 - save.CurrencyData().Stamina());
+        },
+        false);
+    ASSERT_TRUE(Boot());
+
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 0);
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 2);
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Not enough energy."});
+}
+
+TEST_F(StageStartTest, TheStageMenuLeadsBackToTheLobbyOnTheFurthestStage) {
+    WithStamina(20, 3);
+    ASSERT_TRUE(Boot());
+    Stage()->ChangeStage(-1);
+    ASSERT_EQ(Stage()->SelectStageLevel(), 2);
+    Press(Stage()->StartButton());
+    Step(2);
+    ASSERT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 2);
+    auto* menu =
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+
+    Press(menu->ExitButton());
+    Step(2);
+
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(InGameManager::GameState(), EGameState::Lobby);
+    EXPECT_EQ(View()->SelectedCategoryPanel(), Stage());
+    EXPECT_EQ(Stage()->SelectStageLevel(), 3);
+    EXPECT_EQ(TextOf("Pages/Stage/NamePlate/Name"), "Gas Station-3")
+        << "the label names the stage Start starts";
+}
+
+TEST_F(StageStartTest, AFailedStageLoadGivesTheStaminaBackAndReopensTheLobby) {
+    WithStamina(12);
+    ASSERT_TRUE(Boot());
+    // Without its menu the stand-in stage cannot be entered.
+    auto* menu =
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+    Engine::DestroyImmediate(menu->GetGameObject());
+
+    Press(Stage()->StartButton());
+    Step(3);
+
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 12);
+    EXPECT_EQ(InGameManager::GameState(), EGameState::Lobby);
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_TRUE(Log().ContainsSubstring("stage 1 could not be loaded"));
+}
+
+TEST_F(StageStartTest, AStageWithoutAStageKeyIsNotStartedAndCostsNothing) {
+    WithStamina(12);
+    ASSERT_TRUE(Boot());
+    UseStageRows(
+        R"([{"ID": 1, "stage_name": "스테이지_교외", "stage_thumbnail_path": "LobbyStageThumbnail_01",
+             "upgrade_thumbnail_path": "UpgradeTreeView", "prefab_key": ""}])");
+
+    Press(Stage()->StartButton());
+    Step(2);
+
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 12);
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 0);
+    EXPECT_TRUE(Log().ContainsSubstring("stage 1 has no stage row or no stage key"));
+}
+
+}  // namespace
+}  // namespace LobbyTests
