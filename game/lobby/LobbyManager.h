@@ -36,7 +36,7 @@ public:
     static void Show();
     // The same, for callers that wait; a failed load reaches them.
     static Engine::Task<void> ShowAsync();
-    // Lets the lobby's template go and hides the view, which stays.
+    // Hides the view for a stage; the view and its template stay.
     static void Release();
     // A stage milestone reward: the gain effect, then the amount is saved.
     static void StageClearReward(Vexil::Mendro::ECurrency currency, int value);

@@ -39,10 +39,7 @@ void StagePanel::RegisterFields(Engine::ComponentRegistration<StagePanel>& r) {
 }
 
 int StagePanel::LastStageLevel() {
-    int last = 0;
-    for (const auto& row : DataControl::GetData<StageData>::FindAll())
-        last = std::max(last, row->ID);
-    return last;
+    return StageDataExtension::LastStageLevel();
 }
 
 // A save that holds a stage past the last row (or below the first) plays

@@ -52,7 +52,9 @@ public:
 
     // Starts a stage: its level, its asset key and its translated name. A
     // stage that cannot be loaded or built is released again, the cover
-    // fades out and the lobby comes back, with the reason in the log.
+    // fades out and the lobby comes back, with the reason in the log; then
+    // the failure reaches the caller. A start while a stage runs throws at
+    // once and leaves the running stage alone.
     Engine::Task<void> LoadStage(int stageLevel, std::string addressableKey, std::string stageName);
     // Leaves the stage once: the coins the result showed (doubled after the
     // advertisement) and the diamonds are credited, then the fade, the

@@ -8,6 +8,7 @@
 
 #include "framework/data/GetData.h"
 #include "framework/data/RowFields.h"
+#include "framework/data/UnitAbilityExtension.h"
 #include "framework/data/rows/AgentWaveData.h"
 #include "framework/data/rows/AppleTreeData.h"
 #include "framework/data/rows/ArtifactData.h"
@@ -266,6 +267,18 @@ void CheckConfigIds(Checker& checker) {
     });
 }
 
+// A row with fewer values than its ability's builder reads would reach the
+// game as an ability that reads past its values.
+void CheckAbilityValues(Checker& checker) {
+    checker.EachRow<UnitAbilityData>([](const UnitAbilityData& row, const Report& report) {
+        size_t needed = UnitAbilityExtension::ValueCount(row.EAbility);
+        if (row.value.size() < needed) {
+            report("value", EnumText(row.EAbility) + " needs " + std::to_string(needed) +
+                                " values, the row has " + std::to_string(row.value.size()));
+        }
+    });
+}
+
 }  // namespace
 
 void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Problems& problems) {
@@ -284,6 +297,7 @@ void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Prob
     CheckUnlockRows(checker);
     CheckRewards(checker);
     CheckConfigIds(checker);
+    CheckAbilityValues(checker);
 }
 
 }  // namespace TablePacker

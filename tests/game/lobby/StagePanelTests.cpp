@@ -3,9 +3,12 @@
 // picture's scrolling.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/render/Shading.h"
 #include "game/lobby/LobbyStageThumbnail.h"
 #include "game/lobby/StageRewardView.h"
@@ -95,18 +98,38 @@ TEST_F(StagePanelTest, LeavingAndReopeningTheTabReturnsToTheFurthestStageAndSays
     EXPECT_FALSE(NextShown());
 }
 
-TEST_F(StagePanelTest, ASaveBeyondTheLastStageReadsAsTheLastStage) {
-    // Winning the last stage clears it without a stage to open after it.
+TEST_F(StagePanelTest, WinningTheLastStageClearsItAndOpensNoStageAfterIt) {
+    // The stage's win opens the next level and clears the one played.
     OpenedUpTo(11, {10});
+
+    EXPECT_EQ(Save().UserData().StageLevel(), 10) << "the furthest stage stays at the last row";
+    EXPECT_EQ(Stage()->SelectStageLevel(), 10);
+    EXPECT_EQ(Stage()->MaxStageLevel(), 10);
+    EXPECT_EQ(Label(), "Military Base-10");
+    EXPECT_FALSE(NextShown());
+    EXPECT_FALSE(Log().ContainsSubstring("has no stage row")) << "nothing to mend";
+    EXPECT_EQ(TextOf("Pages/Stage/RewardView/Parent/Panel/Stages/Current/Number"), "10");
+    EXPECT_TRUE(Rewards()->RewardButton()->interactable) << "its milestone can still be collected";
+    EXPECT_FALSE(InfoShown(EStageInfoType::Next));
+}
+
+TEST_F(StagePanelTest, ASaveBeyondTheLastStageReadsAsTheLastStage) {
+    PrepareSave();
+    const auto file = DataDir() / "SaveData" / "userData.json";
+    auto text = Engine::Files::ReadText(file);
+    ASSERT_TRUE(text);
+    Engine::Json json = Engine::Json::parse(*text);
+    json["stage_level"] = 11;
+    ASSERT_TRUE(Engine::Files::WriteAtomic(file, json.dump()));
+    std::filesystem::remove(DataDir() / "SaveData" / "userData.previous.json");
+    ASSERT_TRUE(Boot());
 
     EXPECT_EQ(Stage()->SelectStageLevel(), 10);
     EXPECT_EQ(Stage()->MaxStageLevel(), 10);
     EXPECT_EQ(Label(), "Military Base-10");
     EXPECT_EQ(LogCount("The saved stage level 11 has no stage row; it reads as stage 10"), 1u);
     EXPECT_EQ(Save().UserData().StageLevel(), 11) << "the save keeps its number";
-    EXPECT_EQ(TextOf("Pages/Stage/RewardView/Parent/Panel/Stages/Current/Number"), "10");
-    EXPECT_TRUE(Rewards()->RewardButton()->interactable) << "its milestone can still be collected";
-    EXPECT_FALSE(InfoShown(EStageInfoType::Next));
+    EXPECT_FALSE(NextShown());
 }
 
 TEST_F(StagePanelTest, TheRewardViewOffersTheFirstClearedStageAndItsClaimPaysOnce) {
