@@ -210,13 +210,13 @@ Engine::Task<void> LobbyManager::StartStage(StagePanel* panel) {
     }
     if (!failure)
         co_return;
-    // The player paid for a stage that never came: the stamina goes back and
-    // the lobby opens again.
-    Engine::Log::Error("LobbyManager: stage " + std::to_string(level) +
-                       " could not be loaded: " + Engine::DescribeFailure(failure));
+    // The player paid for a stage that never came: the stamina goes back.
+    // The stage manager has already released what it built and shown the
+    // lobby again, unless another stage runs.
+    Engine::Log::Error(
+        "LobbyManager: stage " + std::to_string(level) +
+        " could not be started, its stamina is given back: " + Engine::DescribeFailure(failure));
     currency.ChangeCurrency(ECurrency::Stamina, cost);
-    InGameManager::SetGameState(EGameState::Lobby);
-    Show();
 }
 
 }  // namespace Quarn::Lobby

@@ -25,6 +25,7 @@
 #include "game/lobby/StagePanel.h"
 #include "game/lobby/UpgradeNodePanel.h"
 #include "game/stage/InGameManager.h"
+#include "game/stage/StageController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -106,9 +107,11 @@ TEST_F(LobbyPlayTest, ANewPlayersFirstStartGoesIntoTheFirstStage) {
     Boot();
     EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 1);
     EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
-    EXPECT_TRUE(Engine::World::Find("PopupCanvas/InGameSetting/Parent")->ActiveInHierarchy())
-        << "the stage's menu is up";
     EXPECT_FALSE(Engine::World::Find("LobbyView")->ActiveSelf());
+    Play("wait-object InGameMainCanvas/TopPanel/MenuButton 1200\nwait 120\n");
+    ASSERT_NE(InGameManager::Instance().Stage(), nullptr) << "stage 1 is played";
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 1);
+    EXPECT_EQ(InGameManager::GameState(), Quarn::Stage::EGameState::InGame);
 }
 
 TEST_F(LobbyPlayTest, AReturningPlayerStartsAStageAndBuysUpgradesToATierUp) {
@@ -121,13 +124,19 @@ TEST_F(LobbyPlayTest, AReturningPlayerStartsAStageAndBuysUpgradesToATierUp) {
     // An arrow steps down; Start spends stamina and counts the try.
     Play(Tap("LobbyView/Pages/Stage/PrevButton", 2));
     EXPECT_EQ(Text("LobbyView/Pages/Stage/NamePlate/Name"), "Farm-2");
-    Play(Tap("LobbyView/Pages/Stage/StartButton", 10));
+    Play(Tap("LobbyView/Pages/Stage/StartButton", 10) +
+         "wait-object InGameMainCanvas/TopPanel/MenuButton 1200\nwait 120\n");
     EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - 5);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("2", 0), 1);
-    EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 2);
+    ASSERT_NE(InGameManager::Instance().Stage(), nullptr);
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 2);
 
     // The stage menu returns to the lobby, on the furthest stage.
-    Play(Tap("PopupCanvas/InGameSetting/Parent/Panel/ExitButton", 10));
+    Play(Tap("InGameMainCanvas/TopPanel/MenuButton", 5) +
+         Tap("PopupCanvas/InGameSetting/Parent/Panel/ExitButton", 1) +
+         "wait-object LobbyView/Pages/Stage 1200\nwait 120\n");
+    EXPECT_EQ(InGameManager::Instance().Stage(), nullptr);
+    EXPECT_EQ(InGameManager::GameState(), Quarn::Stage::EGameState::Lobby);
     EXPECT_EQ(Text("LobbyView/Pages/Stage/NamePlate/Name"), "Gas Station-3");
     EXPECT_EQ(Stage()->SelectStageLevel(), 3);
 

@@ -15,6 +15,8 @@
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/InGameManager.h"
+#include "game/stage/StageController.h"
+#include "game/stage/ui/InGameMainView.h"
 #include "presentation/popup/PopupBase.h"
 #include "tests/game/lobby/LobbyTest.h"
 
@@ -38,10 +40,28 @@ protected:
         });
     }
     bool LobbyShown() { return View() != nullptr && View()->GetGameObject()->ActiveSelf(); }
-    bool StageMenuShown() {
+    // The stage the start asked for is built and running, its HUD up.
+    bool StageRuns() {
+        InGameManager& manager = InGameManager::Instance();
+        return StepUntil([&] { return !manager.IsLoading(); }, 60 * 20) &&
+               manager.Stage() != nullptr && manager.View() != nullptr &&
+               InGameManager::GameState() == EGameState::InGame;
+    }
+    // Out through the HUD's menu button and the menu's way back.
+    void LeaveThroughTheMenu() {
+        auto* view = InGameManager::Instance().View();
+        ASSERT_NE(view, nullptr);
+        Press(view->MenuButton());
         auto* menu =
             Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
-        return menu != nullptr && menu->IsShown();
+        ASSERT_TRUE(menu->IsShown());
+        Press(menu->ExitButton());
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return InGameManager::GameState() == EGameState::Lobby &&
+                       InGameManager::Instance().Stage() == nullptr && LobbyShown();
+            },
+            60 * 10));
     }
 };
 
@@ -76,7 +96,8 @@ TEST_P(StaminaTest, StartPaysTheCostOnlyWhenTheStaminaCoversIt) {
         EXPECT_EQ(started.stageLevel, 1);
         EXPECT_EQ(started.addressableKey, "Stage_01");
         EXPECT_EQ(started.stageName, "Suburbs");
-        EXPECT_TRUE(StageMenuShown());
+        EXPECT_TRUE(StageRuns());
+        EXPECT_EQ(Save().CurrencyData().Stamina(), left) << "paid once";
     } else {
         EXPECT_TRUE(tries.empty());
         EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Not enough energy."});
@@ -96,15 +117,16 @@ TEST_F(StageStartTest, ANewPlayerIsSentIntoTheFirstStageWithNoInput) {
     EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
     EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - COST);
     EXPECT_FALSE(LobbyShown());
+    EXPECT_TRUE(StageRuns());
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 1);
 }
 
 TEST_F(StageStartTest, ANewPlayersLobbyFinishesSettingUpBehindTheFirstStage) {
     // The first start hides the lobby while its tabs are still loading.
     PrepareSave({}, false);
     ASSERT_TRUE(Boot());
-    auto* menu =
-        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
-    Press(menu->ExitButton());
+    ASSERT_TRUE(StageRuns());
+    LeaveThroughTheMenu();
     Step(30);
     Press("TabRow/PlayableUpgrade");
     Step(5);
@@ -138,15 +160,15 @@ TEST_F(StageStartTest, TheStageMenuLeadsBackToTheLobbyOnTheFurthestStage) {
     Stage()->ChangeStage(-1);
     ASSERT_EQ(Stage()->SelectStageLevel(), 2);
     Press(Stage()->StartButton());
-    Step(2);
+    ASSERT_TRUE(StageRuns());
     ASSERT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 2);
-    auto* menu =
-        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 2);
 
-    Press(menu->ExitButton());
+    LeaveThroughTheMenu();
     Step(2);
 
     EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 20 - COST);
     EXPECT_EQ(InGameManager::GameState(), EGameState::Lobby);
     EXPECT_EQ(View()->SelectedCategoryPanel(), Stage());
     EXPECT_EQ(Stage()->SelectStageLevel(), 3);
@@ -157,18 +179,37 @@ TEST_F(StageStartTest, TheStageMenuLeadsBackToTheLobbyOnTheFurthestStage) {
 TEST_F(StageStartTest, AFailedStageLoadGivesTheStaminaBackAndReopensTheLobby) {
     WithStamina(12);
     ASSERT_TRUE(Boot());
-    // Without its menu the stand-in stage cannot be entered.
-    auto* menu =
-        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
-    Engine::DestroyImmediate(menu->GetGameObject());
+    // The row names a stage asset the catalogue does not hold.
+    UseStageRows(
+        R"([{"ID": 1, "stage_name": "스테이지_교외", "stage_thumbnail_path": "LobbyStageThumbnail_01",
+             "upgrade_thumbnail_path": "UpgradeTreeView", "prefab_key": "Stage_99"}])");
 
     Press(Stage()->StartButton());
-    Step(3);
+    ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
+    Step(120);
 
-    EXPECT_EQ(Save().CurrencyData().Stamina(), 12);
-    EXPECT_EQ(InGameManager::GameState(), EGameState::Lobby);
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 12) << "paid once and given back once";
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 1);
+    EXPECT_EQ(InGameManager::Instance().Stage(), nullptr);
     EXPECT_TRUE(LobbyShown());
-    EXPECT_TRUE(Log().ContainsSubstring("stage 1 could not be loaded"));
+    EXPECT_TRUE(Log().ContainsSubstring("InGameManager: stage 1 could not start"));
+    EXPECT_TRUE(Log().ContainsSubstring("stage 1 could not be started, its stamina is given back"));
+}
+
+TEST_F(StageStartTest, AStartWhileAStageRunsIsRefusedAndGivesItsStaminaBack) {
+    WithStamina(20);
+    ASSERT_TRUE(Boot());
+    Press(Stage()->StartButton());
+    ASSERT_TRUE(StageRuns());
+    auto* running = InGameManager::Instance().Stage();
+
+    Stage()->StartStage();
+    Step(2);
+
+    EXPECT_EQ(Save().CurrencyData().Stamina(), 20 - COST) << "only the running stage is paid";
+    EXPECT_EQ(InGameManager::Instance().Stage(), running);
+    EXPECT_EQ(InGameManager::GameState(), EGameState::InGame);
+    EXPECT_TRUE(Log().ContainsSubstring("was asked for while another stage runs"));
 }
 
 TEST_F(StageStartTest, AStageWithoutAStageKeyIsNotStartedAndCostsNothing) {
