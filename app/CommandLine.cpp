@@ -23,8 +23,9 @@ std::string Usage() {
            "  --data-dir DIR      keep the save, timers and preferences in DIR\n"
            "  --seed N            seed the random source with N\n"
            "  --language CODE     play in this language (for example en, zh-TW)\n"
-           "  --script FILE       run the commands of FILE (wait, tap, tap-object, screenshot, "
-           "quit)\n"
+           "  --script FILE       run the commands of FILE (wait, tap, tap-object, finger-down,\n"
+           "                      finger-move, finger-up, wheel, key-down, key-up, key,\n"
+           "                      screenshot, quit)\n"
            "  --help              show this text\n";
 }
 

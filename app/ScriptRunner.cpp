@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
@@ -48,15 +50,127 @@ std::vector<std::string_view> Words(std::string_view s) {
     return out;
 }
 
+// What earlier lines left down, so a line that lifts or moves what is not
+// down is refused before the run.
+struct HeldState {
+    std::set<int> fingers;
+    std::set<int> keys;
+};
+
+constexpr int MAX_FINGERS = 10;
+
+bool ReadPlace(std::string_view x, std::string_view y, ScriptCommand& c, std::string& reason) {
+    if (!Number(x, c.x) || !Number(y, c.y)) {
+        reason = "X and Y must be numbers";
+        return false;
+    }
+    if (c.x < 0 || c.x > REFERENCE_WIDTH || c.y < 0 || c.y > REFERENCE_HEIGHT) {
+        reason = std::string(x) + " " + std::string(y) + " is outside the 1080 x 1920 screen";
+        return false;
+    }
+    return true;
+}
+
+bool ParseFinger(const std::vector<std::string_view>& words, ScriptCommand& c, HeldState& held,
+                 std::string& reason) {
+    using Kind = ScriptCommand::Kind;
+    std::string name(words[0]);
+    size_t wanted = c.kind == Kind::FingerUp ? 2 : 4;
+    if (words.size() != wanted || !Number(words[1], c.finger) || c.finger < 0 ||
+        c.finger >= MAX_FINGERS) {
+        reason = name + (c.kind == Kind::FingerUp ? " needs a finger from 0 to 9"
+                                                  : " needs a finger from 0 to 9, X and Y");
+        return false;
+    }
+    if (wanted == 4 && !ReadPlace(words[2], words[3], c, reason)) {
+        reason = name + ": " + reason;
+        return false;
+    }
+    bool down = held.fingers.count(c.finger) > 0;
+    if (c.kind == Kind::FingerDown ? down : !down) {
+        reason =
+            "finger " + std::to_string(c.finger) + (down ? " is down already" : " is not down");
+        return false;
+    }
+    if (c.kind == Kind::FingerDown)
+        held.fingers.insert(c.finger);
+    if (c.kind == Kind::FingerUp)
+        held.fingers.erase(c.finger);
+    return true;
+}
+
+bool ParseKey(const std::vector<std::string_view>& words, ScriptCommand& c, HeldState& held,
+              std::string& reason) {
+    using Kind = ScriptCommand::Kind;
+    std::string name(words[0]);
+    std::optional<Engine::KeyCode> key =
+        words.size() == 2 ? Engine::KeyCodeFromName(words[1]) : std::nullopt;
+    if (!key) {
+        reason = name + " needs a key name such as Space, B, Alpha1 or Escape";
+        return false;
+    }
+    c.key = static_cast<int>(*key);
+    bool down = held.keys.count(c.key) > 0;
+    if ((c.kind == Kind::KeyUp && !down) || (c.kind != Kind::KeyUp && down)) {
+        reason = std::string(words[1]) + (down ? " is held already" : " is not held");
+        return false;
+    }
+    if (c.kind == Kind::KeyDown)
+        held.keys.insert(c.key);
+    if (c.kind == Kind::KeyUp)
+        held.keys.erase(c.key);
+    return true;
+}
+
+struct Named {
+    const char* name;
+    ScriptCommand::Kind kind;
+};
+
+constexpr Named INPUT_COMMANDS[] = {
+    {"finger-down", ScriptCommand::Kind::FingerDown},
+    {"finger-move", ScriptCommand::Kind::FingerMove},
+    {"finger-up", ScriptCommand::Kind::FingerUp},
+    {"key-down", ScriptCommand::Kind::KeyDown},
+    {"key-up", ScriptCommand::Kind::KeyUp},
+    {"key", ScriptCommand::Kind::Key},
+};
+
+// Fingers, keys and the wheel; nullopt when the line is none of them.
+std::optional<bool> ParseInputLine(const std::vector<std::string_view>& words, ScriptCommand& c,
+                                   HeldState& held, std::string& reason) {
+    using Kind = ScriptCommand::Kind;
+    if (words[0] == "wheel") {
+        c.kind = Kind::Wheel;
+        if (words.size() != 2 || !Number(words[1], c.amount)) {
+            reason = "wheel needs a number of notches";
+            return false;
+        }
+        return true;
+    }
+    for (const Named& n : INPUT_COMMANDS) {
+        if (words[0] != n.name)
+            continue;
+        c.kind = n.kind;
+        bool finger =
+            n.kind == Kind::FingerDown || n.kind == Kind::FingerMove || n.kind == Kind::FingerUp;
+        return finger ? ParseFinger(words, c, held, reason) : ParseKey(words, c, held, reason);
+    }
+    return std::nullopt;
+}
+
 // The command of one line, or the reason it is not one.
-std::optional<ScriptCommand> ParseLine(std::string_view line, bool canScreenshot,
+std::optional<ScriptCommand> ParseLine(std::string_view line, bool canScreenshot, HeldState& held,
                                        std::string& reason) {
     using Kind = ScriptCommand::Kind;
     auto words = Words(line);
     std::string_view name = words[0];
     std::string_view rest = Trim(line.substr(name.size()));
     ScriptCommand c;
-    if (name == "wait") {
+    if (std::optional<bool> input = ParseInputLine(words, c, held, reason)) {
+        if (!*input)
+            return std::nullopt;
+    } else if (name == "wait") {
         c.kind = Kind::Wait;
         if (words.size() != 2 || !Number(words[1], c.frames) || c.frames <= 0) {
             reason = "wait needs a positive whole number of frames";
@@ -68,9 +182,8 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, bool canScreenshot
             reason = "tap needs two numbers, X and Y";
             return std::nullopt;
         }
-        if (c.x < 0 || c.x > REFERENCE_WIDTH || c.y < 0 || c.y > REFERENCE_HEIGHT) {
-            reason = "tap " + std::string(words[1]) + " " + std::string(words[2]) +
-                     " is outside the 1080 x 1920 screen";
+        if (!ReadPlace(words[1], words[2], c, reason)) {
+            reason = "tap " + reason;
             return std::nullopt;
         }
     } else if (name == "tap-object" || name == "screenshot") {
@@ -104,6 +217,7 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& fileName
     ScriptParseResult result;
     int number = 0;
     size_t at = 0;
+    HeldState held;
     while (at <= text.size()) {
         size_t end = text.find('\n', at);
         std::string_view raw =
@@ -114,7 +228,7 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& fileName
         if (line.empty() || line.front() == '#')
             continue;
         std::string reason;
-        std::optional<ScriptCommand> command = ParseLine(line, canScreenshot, reason);
+        std::optional<ScriptCommand> command = ParseLine(line, canScreenshot, held, reason);
         if (!command) {
             result.error = fileName + ":" + std::to_string(number) + ": " + reason;
             result.commands.clear();
@@ -132,13 +246,11 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string file
 ScriptRunner::State ScriptRunner::BeforeFrame() {
     if (_state != State::Running)
         return _state;
-    if (_releasePending) {
-        // The press went in last frame; the release ends the tap this frame.
-        Engine::PlatformEvent up;
-        up.type = Engine::PlatformEvent::Type::PointerUp;
-        up.position = {_tapX, _tapY};
-        Engine::Runtime::GetBackend().QueueEvent(up);
-        _releasePending = false;
+    if (!_nextFrame.empty()) {
+        // The press went in last frame; the release ends it this frame.
+        for (const Engine::PlatformEvent& e : _nextFrame)
+            Engine::Runtime::GetBackend().QueueEvent(e);
+        _nextFrame.clear();
         return _state;
     }
     if (_waiting > 0) {
@@ -163,14 +275,54 @@ ScriptRunner::Step ScriptRunner::Fail(const ScriptCommand& command, const std::s
 }
 
 ScriptRunner::Step ScriptRunner::Tap(float pixelX, float pixelY) {
-    _tapX = pixelX;
-    _tapY = pixelY;
     Engine::PlatformEvent down;
     down.type = Engine::PlatformEvent::Type::PointerDown;
     down.position = {pixelX, pixelY};
     Engine::Runtime::GetBackend().QueueEvent(down);
-    _releasePending = true;
+    Engine::PlatformEvent up = down;
+    up.type = Engine::PlatformEvent::Type::PointerUp;
+    _nextFrame.push_back(up);
     return Step::Yield;
+}
+
+// Fingers, the wheel and keys: into the back end's queue for the next frame.
+void ScriptRunner::Queue(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    using T = Engine::PlatformEvent::Type;
+    Engine::Vector2 screen = Engine::Runtime::GetBackend().ScreenSize();
+    Engine::PlatformEvent e;
+    e.pointerId = c.finger;
+    e.key = c.key;
+    e.wheel = c.amount;
+    e.position = {c.x * screen.x / REFERENCE_WIDTH, c.y * screen.y / REFERENCE_HEIGHT};
+    switch (c.kind) {
+        case Kind::FingerDown:
+            e.type = T::FingerDown;
+            _fingers[c.finger] = e.position;
+            break;
+        case Kind::FingerMove:
+            e.type = T::FingerMove;
+            _fingers[c.finger] = e.position;
+            break;
+        case Kind::FingerUp:
+            e.type = T::FingerUp;
+            e.position = _fingers[c.finger];
+            break;
+        case Kind::Wheel:
+            e.type = T::Wheel;
+            break;
+        case Kind::KeyUp:
+            e.type = T::KeyUp;
+            break;
+        default:
+            e.type = T::KeyDown;
+            break;
+    }
+    Engine::Runtime::GetBackend().QueueEvent(e);
+    if (c.kind == Kind::Key) {
+        e.type = T::KeyUp;
+        _nextFrame.push_back(e);
+    }
 }
 
 ScriptRunner::Step ScriptRunner::Run(const ScriptCommand& c) {
@@ -198,6 +350,17 @@ ScriptRunner::Step ScriptRunner::Run(const ScriptCommand& c) {
                 return Fail(c, "'" + c.argument + "' is off the screen");
             return Tap(centre.x, centre.y);
         }
+        case Kind::FingerDown:
+        case Kind::FingerMove:
+        case Kind::FingerUp:
+        case Kind::Wheel:
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            Queue(c);
+            return Step::Next;
+        case Kind::Key:
+            Queue(c);
+            return Step::Yield;
         case Kind::Screenshot: {
             std::string error;
             if (!Engine::Runtime::GetBackend().SaveScreenshot(c.argument, error))

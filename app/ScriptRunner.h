@@ -1,29 +1,58 @@
 #pragma once
 // `zembrant --script FILE`: a list of commands run between frames, for
 // end-to-end runs. One command a line; blank lines and lines starting with
-// '#' are skipped.
-//   wait N            let N frames run
-//   tap X Y           press and release at X, Y in 1080 x 1920 reference
-//                     units, from the bottom-left corner (two frames)
-//   tap-object PATH   the same at the centre of the named UI object
-//                     ("Canvas/Panel/Button", as World::Find reads it)
-//   screenshot PATH   write the last drawn frame as a PNG
-//   quit              end the run
-// A bad line stops the run with its line number and the reason.
+// '#' are skipped. Places are X, Y in 1080 x 1920 reference units from the
+// bottom-left corner.
+//   wait N                 let N frames run
+//   tap X Y                press and release there (two frames)
+//   tap-object PATH        the same at the centre of the named UI object
+//                          ("Canvas/Panel/Button", as World::Find reads it)
+//   finger-down ID X Y     put finger ID (0 to 9) down there
+//   finger-move ID X Y     move a finger that is down
+//   finger-up ID           lift it where it is
+//   wheel N                turn the mouse wheel N notches (negative: toward you)
+//   key-down NAME          hold a key down ("Space", "B", "Alpha1", "Escape")
+//   key-up NAME            let it go
+//   key NAME               press and release it (two frames)
+//   screenshot PATH        write the last drawn frame as a PNG
+//   quit                   end the run
+// Fingers, the wheel and held keys act together in the frame that the next
+// wait, tap or key lets run, so two fingers move in the same frame. A bad
+// line, or a finger or key used while not down, stops the run before it
+// starts with its line number and the reason.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/Backend.h"
+
 namespace Zembrant {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapObject, Screenshot, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        TapObject,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Key,
+        Screenshot,
+        Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     int64_t frames = 0;
     float x = 0.0f;
     float y = 0.0f;
+    int finger = 0;
+    int key = 0;           // an Engine::KeyCode
+    float amount = 0.0f;   // wheel notches
     std::string argument;  // path of tap-object and screenshot
 };
 
@@ -53,14 +82,15 @@ private:
     Step Run(const ScriptCommand& command);
     Step Tap(float pixelX, float pixelY);
     Step Fail(const ScriptCommand& command, const std::string& reason);
+    void Queue(const ScriptCommand& command);
 
     std::vector<ScriptCommand> _commands;
     std::string _fileName;
     size_t _next = 0;
     int64_t _waiting = 0;
-    bool _releasePending = false;
-    float _tapX = 0.0f;
-    float _tapY = 0.0f;
+    // Events for the frame after the one now let run (a tap's release).
+    std::vector<Engine::PlatformEvent> _nextFrame;
+    std::map<int, Engine::Vector2> _fingers;  // where each finger is, in pixels
     State _state = State::Running;
     std::string _error;
 };

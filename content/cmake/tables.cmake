@@ -2,7 +2,8 @@
 # table packer checks them and writes the encrypted assets
 # ${ZEMBRANT_CONTENT_OUT}/tables/<Asset>.bytes with the key of the build
 # setting content/resources/BytesControllerSetting.json, which the game reads
-# at run time.
+# at run time. The packer also checks the tables against the catalogue
+# content/catalogue.json (every unit row's template, every unit profile's row).
 set(TABLE_SOURCE_DIR ${PROJECT_SOURCE_DIR}/content/tables)
 set(TABLE_OUT_DIR ${ZEMBRANT_CONTENT_OUT}/tables)
 set(TABLE_KEY_SETTING ${PROJECT_SOURCE_DIR}/content/resources/BytesControllerSetting.json)
@@ -15,8 +16,9 @@ endforeach()
 add_custom_command(
   OUTPUT ${TABLE_ASSETS}
   COMMAND zembrant-tablepacker --source ${TABLE_SOURCE_DIR} --out ${TABLE_OUT_DIR}
-          --key-setting ${TABLE_KEY_SETTING}
-  DEPENDS ${TABLE_SOURCES} ${TABLE_KEY_SETTING} zembrant-tablepacker
+          --key-setting ${TABLE_KEY_SETTING} --catalogue ${PROJECT_SOURCE_DIR}/content/catalogue.json
+  DEPENDS ${TABLE_SOURCES} ${TABLE_KEY_SETTING} ${PROJECT_SOURCE_DIR}/content/catalogue.json
+          zembrant-tablepacker
   COMMENT "Checking and packing the static tables"
   VERBATIM)
 add_custom_target(zembrant_tables DEPENDS ${TABLE_ASSETS})

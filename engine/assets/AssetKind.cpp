@@ -4,8 +4,9 @@
 
 namespace Engine {
 namespace {
-constexpr const char* KIND_NAMES[] = {"text",     "sprite", "font",     "material", "audio",
-                                      "animator", "curves", "settings", "template"};
+constexpr const char* KIND_NAMES[] = {"text",     "sprite",       "font",   "material",
+                                      "audio",    "animator",     "curves", "settings",
+                                      "template", "spritelibrary"};
 }
 
 const char* AssetKindName(AssetKind kind) {

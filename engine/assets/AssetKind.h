@@ -16,6 +16,7 @@ enum class AssetKind {
     Curves = 6,
     Settings = 7,
     Template = 8,
+    SpriteLibrary = 9,
 };
 
 const char* AssetKindName(AssetKind kind);

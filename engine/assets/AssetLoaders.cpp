@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
+#include "engine/render/SpriteLibraryAsset.h"
 
 namespace Engine {
 namespace {
@@ -156,6 +157,33 @@ std::shared_ptr<Asset> LoadSettings(AssetLoadContext& context) {
     }
 }
 
+std::shared_ptr<Asset> LoadSpriteLibrary(AssetLoadContext& context) {
+    Json document = ReadJsonFile(context.File());
+    auto categories = document.is_object() ? document.find("categories") : document.end();
+    if (!document.is_object() || categories == document.end() || !categories->is_object())
+        throw std::runtime_error(
+            "a sprite library is {\"categories\": {category: {label: sprite key}}}");
+    auto library = std::make_shared<SpriteLibraryAsset>();
+    for (const auto& [category, labels] : categories->items()) {
+        if (!labels.is_object())
+            throw std::runtime_error("category '" + category + "' maps labels to sprite keys");
+        for (const auto& [label, key] : labels.items()) {
+            if (!key.is_string())
+                throw std::runtime_error("category '" + category + "', label '" + label +
+                                         "': a sprite key was expected, not " + key.dump());
+            std::string where = "category '" + category + "', label '" + label + "': ";
+            std::shared_ptr<Sprite> sprite;
+            try {
+                sprite = DependOn<Sprite>(context, key.get<std::string>(), "a sprite");
+            } catch (const std::exception& e) {
+                throw std::runtime_error(where + e.what());
+            }
+            library->AddCategoryLabel(std::move(sprite), category, label);
+        }
+    }
+    return library;
+}
+
 std::shared_ptr<Asset> LoadTemplate(AssetLoadContext& context) {
     return BuildTemplate(ReadJsonFile(context.File()), context.Entry()->path, context);
 }
@@ -182,6 +210,8 @@ std::shared_ptr<Asset> LoadAssetOfKind(AssetKind kind, AssetLoadContext& context
             return LoadSettings(context);
         case AssetKind::Template:
             return LoadTemplate(context);
+        case AssetKind::SpriteLibrary:
+            return LoadSpriteLibrary(context);
     }
     throw std::logic_error("unknown asset kind");
 }

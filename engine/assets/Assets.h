@@ -26,6 +26,7 @@ namespace Engine {
 
 class AnimatorController;
 class CurveSet;
+class SpriteLibraryAsset;
 
 namespace detail {
 
@@ -48,6 +49,8 @@ constexpr std::optional<AssetKind> KindHolding() {
         return AssetKind::Curves;
     } else if constexpr (std::is_same_v<T, TemplateAsset>) {
         return AssetKind::Template;
+    } else if constexpr (std::is_same_v<T, SpriteLibraryAsset>) {
+        return AssetKind::SpriteLibrary;
     } else if constexpr (std::is_base_of_v<SettingsAsset, T>) {
         return AssetKind::Settings;
     } else {

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetFields.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/TypeCast.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 
@@ -37,6 +38,25 @@ void ReadIf(const Json& j, const char* name, T& out) {
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("\"") + name + "\": " + e.what());
     }
+}
+
+// A layer by number, or by the name the physics settings give it.
+int ReadLayer(const Json& j) {
+    auto it = j.find("layer");
+    if (it == j.end())
+        return 0;
+    if (it->is_string()) {
+        int named = LayerMask::NameToLayer(it->get<std::string>());
+        if (named < 0)
+            throw std::runtime_error("\"layer\": no layer is named '" + it->get<std::string>() +
+                                     "'");
+        return named;
+    }
+    int layer = 0;
+    ReadIf(j, "layer", layer);
+    if (layer < 0 || layer > 31)
+        throw std::runtime_error("\"layer\" must be from 0 to 31 or a layer's name");
+    return layer;
 }
 
 // A scale of two numbers keeps depth at 1, not 0.
@@ -148,11 +168,7 @@ void TemplateBuilder::ReadObjectProperties(const Json& j, GameObject& go) {
     bool active = true;
     ReadIf(j, "active", active);
     go.SetActive(active);
-    int layer = 0;
-    ReadIf(j, "layer", layer);
-    if (layer < 0 || layer > 31)
-        throw std::runtime_error("\"layer\" must be from 0 to 31");
-    go.SetLayer(layer);
+    go.SetLayer(ReadLayer(j));
     std::string tag = go.Tag();
     ReadIf(j, "tag", tag);
     go.SetTag(tag);

@@ -25,7 +25,10 @@ struct PlatformEvent {
         Wheel,
         KeyDown,
         KeyUp,
-        Resize
+        Resize,
+        FingerDown,  // pointerId: the platform's finger; position as for the pointer
+        FingerMove,
+        FingerUp
     };
     Type type = Type::Quit;
     Vector2 position;  // game-view pixels, origin bottom-left

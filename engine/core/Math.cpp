@@ -172,14 +172,38 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
 }
 
 Matrix4x4 Matrix4x4::InverseAffine() const {
+    float det = Determinant3x3();
+    if (std::fabs(det) >= 1e-12f)
+        return InverseAffineWith(det);
+    // A transform flattened along z (a model mirrored by a zero z scale) has
+    // no inverse; in the xy plane it still has one. Stand the z axis up
+    // again, perpendicular to x and y, and invert that.
+    Vector3 x{At(0, 0), At(1, 0), At(2, 0)};
+    Vector3 y{At(0, 1), At(1, 1), At(2, 1)};
+    Vector3 z = Vector3::Cross(x, y).Normalized();
+    Matrix4x4 raised = *this;
+    raised.At(0, 2) = z.x;
+    raised.At(1, 2) = z.y;
+    raised.At(2, 2) = z.z;
+    float raisedDet = raised.Determinant3x3();
+    if (std::fabs(raisedDet) < 1e-12f)
+        return Matrix4x4{};
+    return raised.InverseAffineWith(raisedDet);
+}
+
+float Matrix4x4::Determinant3x3() const {
+    float a = At(0, 0), b = At(0, 1), c = At(0, 2);
+    float d = At(1, 0), e = At(1, 1), f = At(1, 2);
+    float g = At(2, 0), h = At(2, 1), i = At(2, 2);
+    return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+}
+
+Matrix4x4 Matrix4x4::InverseAffineWith(float det) const {
     // Inverse of the 3x3 part by cofactors, then the translation.
     float a = At(0, 0), b = At(0, 1), c = At(0, 2);
     float d = At(1, 0), e = At(1, 1), f = At(1, 2);
     float g = At(2, 0), h = At(2, 1), i = At(2, 2);
-    float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     Matrix4x4 out;
-    if (std::fabs(det) < 1e-12f)
-        return out;
     float inv = 1.0f / det;
     out.At(0, 0) = (e * i - f * h) * inv;
     out.At(0, 1) = (c * h - b * i) * inv;

@@ -253,7 +253,13 @@ struct Matrix4x4 {
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;
+    // Inverts a transform; one flattened along z inverts within its xy plane,
+    // and one that collapses the plane itself gives the identity.
     Matrix4x4 InverseAffine() const;
+    float Determinant3x3() const;
+
+private:
+    Matrix4x4 InverseAffineWith(float det) const;
 };
 
 }  // namespace Engine

@@ -71,12 +71,14 @@ void HandleEvents() {
                 Application::Quit();
                 break;
             case T::Pause:
+                Input::CancelTouches();
                 Runtime::DeliverPause(true);
                 break;
             case T::Resume:
                 Runtime::DeliverPause(false);
                 break;
             case T::FocusLost:
+                Input::CancelTouches();
                 Runtime::DeliverFocus(false);
                 break;
             case T::FocusGained:

@@ -178,6 +178,13 @@ bool EventSystem::IsPointerOverGameObject() {
     return RaycastTop(Input::MousePosition()) != nullptr;
 }
 
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+    if (pointerId < 0)
+        return IsPointerOverGameObject();
+    std::optional<Touch> touch = Input::FindTouch(pointerId);
+    return touch && RaycastTop(touch->position) != nullptr;
+}
+
 void EventSystem::Process() {
     PointerState& s = State();
     Vector2 position = Input::MousePosition();

@@ -32,6 +32,9 @@ public:
     static GameObject* RaycastTop(Vector2 screenPoint);
     // Whether the mouse is over a UI raycast target now.
     static bool IsPointerOverGameObject();
+    // The same for a finger (its touch's fingerId), or the mouse for -1; a
+    // finger that is not down is over nothing.
+    static bool IsPointerOverGameObject(int pointerId);
 
     // The frame's pointer handling (the input phase runs it).
     static void Process();

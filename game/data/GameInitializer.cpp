@@ -26,6 +26,8 @@
 #include "game/data/DateTimeManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/popups/PopupManager.h"
+#include "game/units/PoolManager.h"
+#include "game/units/UnitInfoHelper.h"
 #include "game/vfx/HapticManager.h"
 #include "presentation/assets/AddressableUtil.h"
 #include "presentation/assets/ResourceUtil.h"
@@ -94,10 +96,8 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {"UnitInfoHelper.Initialize",
-                                                   "SkillSelectionManager.Initialize",
+    static const std::vector<std::string> steps = {"SkillSelectionManager.Initialize",
                                                    "PlayableUpgradeHelper.Initialize",
-                                                   "PoolManager.Initialize",
                                                    "LobbyManager.Show",
                                                    "AirBridgeManager.Initialize",
                                                    "VexilGrowthLog.Initialize",
@@ -211,6 +211,7 @@ void GameInitializer::StartInitializers() {
         {"CurrencyManager.Initialize", [] { return CurrencyManager::Instance().Initialize(); }},
         {"SoundManager.Initialize",
          [] { return Quarn::SFX::SoundManager::Instance()->Initialize(); }},
+        {"UnitInfoHelper.Initialize", [] { return Quarn::Units::UnitInfoHelper::Initialize(); }},
         {"PopupManager.Initialize",
          [] { return Quarn::Popup::PopupManager::Instance().Initialize(); }},
         {"AdsManager.Initialize",
@@ -283,6 +284,7 @@ Engine::Task<void> GameInitializer::TrackProgress(std::vector<Engine::Task<void>
 }
 
 void GameInitializer::HandOver() {
+    Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
     // The lobby's first show puts up the currency bars; until the lobby is in
     // the game the hand-over does it, so the player sees the amounts.

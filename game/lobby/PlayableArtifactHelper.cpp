@@ -1,5 +1,7 @@
 #include "game/lobby/PlayableArtifactHelper.h"
 
+#include <map>
+
 #include "engine/core/StaticReset.h"
 
 namespace Quarn::Lobby {
@@ -9,6 +11,7 @@ namespace {
 struct Events {
     OnAddArtifactDataEventHandler onAdd;
     OnConsumeArtifactEventHandler onConsume;
+    std::map<Vexil::Mendro::EBuff, float> values;
     bool resetRegistered = false;
 };
 
@@ -38,6 +41,16 @@ void PlayableArtifactHelper::AddArtifact(int id) {
 
 void PlayableArtifactHelper::ConsumeArtifact(int id, int count) {
     State().onConsume.Invoke(id, count);
+}
+
+float PlayableArtifactHelper::GetArtifactValue(Vexil::Mendro::EBuff buff) {
+    const auto& values = State().values;
+    auto found = values.find(buff);
+    return found == values.end() ? 0.0f : found->second;
+}
+
+void PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff buff, float value) {
+    State().values[buff] = value;
 }
 
 }  // namespace Quarn::Lobby

@@ -1,8 +1,10 @@
 #pragma once
-// The lobby's artifact registry. For now it carries only the two events
-// through which draws and level-ups reach the save file; the records, the
-// buff lookup and the level-up come with the artifact panel.
+// The lobby's artifact registry. For now it carries the two events through
+// which draws and level-ups reach the save file, and the buff lookup the
+// stage reads, which gives 0 until a value is set for the buff; the records
+// and the level-up come with the artifact panel.
 #include "engine/core/Event.h"
+#include "framework/data/TableEnums.h"
 
 namespace Quarn::Lobby {
 
@@ -19,6 +21,12 @@ public:
     // Raise their events; without subscribers nothing happens.
     static void AddArtifact(int id);
     static void ConsumeArtifact(int id, int count);
+
+    // The value of the buff that the stage applies.
+    static float GetArtifactValue(Vexil::Mendro::EBuff buff);
+    // Until the artifact records exist, the stage's tests give buffs their
+    // values here.
+    static void SetArtifactValue(Vexil::Mendro::EBuff buff, float value);
 };
 
 }  // namespace Quarn::Lobby

@@ -39,6 +39,8 @@ void SimpleToastMessageCanvas::ShowToastMessage(const std::string& message,
         _toastMessagePool->Generate(_originToastMessage.Get(), _poolName, 1);
     }
     SimpleToastMessageView* view = _toastMessagePool->Spawn(_poolName, position);
+    if (view == nullptr)
+        return;
     Engine::Ref<SimpleToastMessageView> shown(view);
     Engine::Ref<SimpleToastMessageCanvas> self(this);
     view->ShowMessageView(message, position, [self, shown] {

@@ -6,7 +6,10 @@
 //
 // The pool knows which copies are idle, so a copy given back twice is queued
 // once (the second time is a warning), and a copy given back under a key the
-// pool never made is kept under that key rather than lost.
+// pool never made is kept under that key rather than lost. A key that was
+// never generated (or whose template is gone) hands out nothing: its callers
+// cope with none, as a unit copes without its health bar, and the pool says
+// so once per key.
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
@@ -36,8 +39,8 @@ public:
     // `count` inactive copies. Throws std::invalid_argument without an origin.
     void Generate(T* origin, const std::string& type, int32_t count) override;
 
-    // An idle copy of the key, active, at world (pos.x, pos.y, 0). Throws
-    // std::out_of_range for a key that was never generated.
+    // An idle copy of the key, active, at world (pos.x, pos.y, 0); null (with
+    // one warning per key) for a key that has nothing to hand out.
     T* Spawn(const std::string& type, Engine::Vector2 pos) override;
     T* Spawn(const std::string& type, Engine::Vector2 pos, Engine::Quaternion rot) override;
     // ...then moved under parent, keeping its world position.
@@ -59,11 +62,12 @@ private:
 
     T* _Spawn(const std::string& type);
     T* TakeIdle(Queue& queue);
-    Queue& QueueOf(const std::string& type);
+    T* NothingFor(const std::string& type, const char* reason);
 
     std::unordered_map<std::string, Queue> _dict;
     std::unordered_map<std::string, Engine::Ref<T>> _originDict;
     std::unordered_set<uint64_t> _idle;
+    std::unordered_set<std::string> _warnedKeys;
     Engine::Ref<Engine::Transform> _parent;
 };
 
@@ -90,6 +94,8 @@ void PoolBase<T>::Generate(T* origin, const std::string& type, int32_t count) {
 template <class T>
 T* PoolBase<T>::Spawn(const std::string& type, Engine::Vector2 pos) {
     T* copy = _Spawn(type);
+    if (copy == nullptr)
+        return nullptr;
     copy->GetTransform()->SetPosition(Engine::Vector3(pos.x, pos.y, 0.0f));
     return copy;
 }
@@ -97,7 +103,8 @@ T* PoolBase<T>::Spawn(const std::string& type, Engine::Vector2 pos) {
 template <class T>
 T* PoolBase<T>::Spawn(const std::string& type, Engine::Vector2 pos, Engine::Quaternion rot) {
     T* copy = Spawn(type, pos);
-    copy->GetTransform()->SetRotation(rot);
+    if (copy != nullptr)
+        copy->GetTransform()->SetRotation(rot);
     return copy;
 }
 
@@ -105,7 +112,8 @@ template <class T>
 T* PoolBase<T>::Spawn(const std::string& type, Engine::Vector2 pos, Engine::Quaternion rot,
                       Engine::Transform* parent) {
     T* copy = Spawn(type, pos, rot);
-    copy->GetTransform()->SetParent(parent, true);
+    if (copy != nullptr)
+        copy->GetTransform()->SetParent(parent, true);
     return copy;
 }
 
@@ -137,17 +145,24 @@ size_t PoolBase<T>::IdleCount(const std::string& type) const {
 
 template <class T>
 T* PoolBase<T>::_Spawn(const std::string& type) {
-    Queue& queue = QueueOf(type);
+    auto found = _dict.find(type);
+    if (found == _dict.end())
+        return NothingFor(type, "was never generated");
+    Queue& queue = found->second;
     if (T* copy = TakeIdle(queue))
         return copy;
     auto origin = _originDict.find(type);
     if (origin == _originDict.end() || origin->second.Get() == nullptr)
-        throw std::out_of_range("PoolBase: '" + type + "' has no template to grow from");
+        return NothingFor(type, "has no template to grow from");
     Generate(origin->second.Get(), type, GROW_COUNT);
-    T* copy = TakeIdle(queue);
-    if (copy == nullptr)
-        throw std::out_of_range("PoolBase: '" + type + "' could not grow");
-    return copy;
+    return TakeIdle(queue);
+}
+
+template <class T>
+T* PoolBase<T>::NothingFor(const std::string& type, const char* reason) {
+    if (_warnedKeys.insert(type).second)
+        Engine::Log::Warning("PoolBase: '" + type + "' " + reason + "; nothing is handed out");
+    return nullptr;
 }
 
 // The copy idle longest; copies destroyed by someone else are dropped.
@@ -164,14 +179,6 @@ T* PoolBase<T>::TakeIdle(Queue& queue) {
         return copy;
     }
     return nullptr;
-}
-
-template <class T>
-typename PoolBase<T>::Queue& PoolBase<T>::QueueOf(const std::string& type) {
-    auto found = _dict.find(type);
-    if (found == _dict.end())
-        throw std::out_of_range("PoolBase: no pool under '" + type + "'");
-    return found->second;
 }
 
 }  // namespace Util::Pool

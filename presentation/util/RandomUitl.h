@@ -7,8 +7,9 @@ namespace Quarn::Util {
 
 class RandomUitl {
 public:
-    // The index drawn with probability weight / sum; the last index when the
-    // draw reaches the total or every weight is 0; -1 for no weights.
+    // The index drawn with probability weight / sum (a draw in [0, 1) times
+    // the sum, so a weight of 0 is never drawn while another weight is
+    // positive); the last index when every weight is 0; -1 for no weights.
     static int32_t RandomWeightChoose(std::span<const int32_t> probs);
     static int32_t RandomWeightChoose(std::span<const float> probs);
 };

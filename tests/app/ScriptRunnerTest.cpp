@@ -44,7 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TapOffScreen", "# edge\n\ntap 1081 10",
                 "run.txt:3: tap 1081 10 is outside the 1080 x 1920 screen"},
         BadLine{"TapObjectWithoutPath", "tap-object   ", "run.txt:1: tap-object needs a path"},
-        BadLine{"QuitWithWords", "quit now", "run.txt:1: quit takes nothing after it"}),
+        BadLine{"QuitWithWords", "quit now", "run.txt:1: quit takes nothing after it"},
+        BadLine{"LiftAFingerNotDown", "finger-up 3", "run.txt:1: finger 3 is not down"},
+        BadLine{"FingerDownTwice", "finger-down 0 1 2\nfinger-down 0 3 4",
+                "run.txt:2: finger 0 is down already"},
+        BadLine{"MoveAfterLift", "finger-down 0 1 2\nfinger-up 0\nfinger-move 0 3 4",
+                "run.txt:3: finger 0 is not down"},
+        BadLine{"FingerOutOfRange", "finger-down 12 1 2",
+                "run.txt:1: finger-down needs a finger from 0 to 9, X and Y"},
+        BadLine{"FingerOffScreen", "finger-down 0 1 1\nfinger-move 0 5000 1",
+                "run.txt:2: finger-move: 5000 1 is outside the 1080 x 1920 screen"},
+        BadLine{"UnknownKey", "key Shift",
+                "run.txt:1: key needs a key name such as Space, B, Alpha1 or Escape"},
+        BadLine{"KeyUpNotHeld", "key-up Space", "run.txt:1: Space is not held"},
+        BadLine{"WheelWithoutNotches", "wheel", "run.txt:1: wheel needs a number of notches"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptParsing, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {

@@ -110,6 +110,23 @@ struct Reader {
         return s;
     }
 
+    void ReadText(const json& look, const json& params, const std::string& name,
+                  std::optional<Label>& out) const {
+        if (!look.contains(name) || !look.at(name).is_object())
+            return;
+        const json& l = look.at(name);
+        Label label = out.value_or(Label{});
+        if (l.contains("at"))
+            label.at = Pair(l.at("at"), params, name + ".at");
+        if (l.contains("size"))
+            label.size = Number(l.at("size"), params, name + ".size");
+        if (l.contains("color"))
+            label.color = Color(l.at("color"), params, name + ".color");
+        if (l.contains("text"))
+            label.text = Resolve(l.at("text"), params, name + ".text").get<std::string>();
+        out = label;
+    }
+
     void ReadLook(const json& look, const json& params, SpriteArt& out) const {
         if (look.contains("size")) {
             auto size = Pair(look.at("size"), params, "size");
@@ -126,21 +143,23 @@ struct Reader {
                 out.shapes.push_back(
                     ReadShape(shapes[i], params, "shapes[" + std::to_string(i) + "]"));
         }
-        if (look.contains("label") && look.at("label").is_object()) {
-            const json& l = look.at("label");
-            Label label = out.label.value_or(Label{});
-            if (l.contains("at"))
-                label.at = Pair(l.at("at"), params, "label.at");
-            if (l.contains("size"))
-                label.size = Number(l.at("size"), params, "label.size");
-            if (l.contains("color"))
-                label.color = Color(l.at("color"), params, "label.color");
-            if (l.contains("text"))
-                label.text = Resolve(l.at("text"), params, "label.text").get<std::string>();
-            out.label = label;
-        }
+        ReadText(look, params, "label", out.label);
+        ReadText(look, params, "badge", out.badge);
     }
 };
+
+// A sprite's text given as a plain string, placed where its style puts it
+// (the middle when the style places none).
+void PlainText(const json& sprite, const char* name, const SpriteArt& art,
+               std::optional<Label>& out) {
+    if (!sprite.contains(name) || !sprite.at(name).is_string())
+        return;
+    Label label = out.value_or(Label{});
+    label.text = sprite.at(name).get<std::string>();
+    if (!out)
+        label.at = {art.width / 2.0f, art.height / 2.0f};
+    out = label;
+}
 
 }  // namespace
 
@@ -181,13 +200,8 @@ std::vector<SpriteArt> ReadDescriptions(const json& doc, const std::string& file
             reader.ReadLook(styles.at(style), s, art);
         }
         reader.ReadLook(s, s, art);
-        if (s.contains("label") && s.at("label").is_string()) {
-            Label label = art.label.value_or(Label{});
-            label.text = s.at("label").get<std::string>();
-            if (!art.label)
-                label.at = {art.width / 2.0f, art.height / 2.0f};
-            art.label = label;
-        }
+        PlainText(s, "label", art, art.label);
+        PlainText(s, "badge", art, art.badge);
         if (art.width <= 0 || art.height <= 0 || art.width > 4096 || art.height > 4096)
             reader.Fail("size", "a sprite needs a size from 1 to 4096 pixels a side");
         out.push_back(std::move(art));

@@ -19,7 +19,9 @@
 // (center, radius), "ellipse" (center, radii [rx, ry]), "polygon" (points
 // [[x, y], ...]). Each has an optional "fill" and an "outline" with its
 // "outlineWidth". Colours are "#RRGGBB" or "#RRGGBBAA". A sprite's own
-// "shapes" are drawn after its style's; its "label" text is drawn last.
+// "shapes" are drawn after its style's; its "label" text is drawn last, and
+// after it the "badge", a second text placed like the label (a tier numeral
+// in a corner, say); a sprite gives either text as a plain string.
 #include <array>
 #include <optional>
 #include <string>
@@ -59,6 +61,7 @@ struct SpriteArt {
     Rgba background;
     std::vector<Shape> shapes;
     std::optional<Label> label;
+    std::optional<Label> badge;
 };
 
 // Reads every sprite of one description file; throws with the file, the

@@ -73,6 +73,8 @@ bool Produce(const ArtGen::SpriteArt& art, const Arguments& args, ArtGen::LabelW
         ArtGen::DrawShape(image, shape);
     if (art.label)
         labels.Draw(image, *art.label);
+    if (art.badge)
+        labels.Draw(image, *art.badge);
     return WritePng(image, target);
 }
 

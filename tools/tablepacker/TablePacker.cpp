@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "framework/data/BytesController.h"
 #include "framework/data/DataLoader.h"
+#include "tools/tablepacker/CatalogueChecks.h"
 #include "tools/tablepacker/ReferenceChecks.h"
 #include "tools/tablepacker/SourceChecks.h"
 
@@ -145,6 +146,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& errors) {
     for (const SourceTable& table : tables)
         fileOfAsset[table.RowClass->AssetName] = table.File;
     CheckReferences(fileOfAsset, problems);
+    if (!options.Catalogue.empty())
+        CheckCatalogue(options.Catalogue, fileOfAsset, problems);
     if (!problems.Empty())
         return Report(problems, errors);
 

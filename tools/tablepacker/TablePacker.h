@@ -9,6 +9,7 @@ struct Options {
     std::filesystem::path SourceDir;   // content/tables
     std::filesystem::path OutDir;      // where <Asset>.bytes are written
     std::filesystem::path KeySetting;  // the BytesControllerSetting.json of the build
+    std::filesystem::path Catalogue;   // content/catalogue.json; empty: no catalogue checks
     bool CheckOnly = false;            // check, write nothing
 };
 

@@ -1,5 +1,5 @@
 // zembrant-tablepacker --source <content/tables> --out <dir> --key-setting
-// <BytesControllerSetting.json> [--check-only]
+// <BytesControllerSetting.json> [--catalogue <catalogue.json>] [--check-only]
 #include <iostream>
 #include <string>
 
@@ -9,7 +9,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: zembrant-tablepacker --source <folder> --out <folder> "
-                 "--key-setting <BytesControllerSetting.json> [--check-only]\n";
+                 "--key-setting <BytesControllerSetting.json> [--catalogue <catalogue.json>] "
+                 "[--check-only]\n";
     return 2;
 }
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
             options.OutDir = argv[++i];
         } else if (argument == "--key-setting" && hasValue) {
             options.KeySetting = argv[++i];
+        } else if (argument == "--catalogue" && hasValue) {
+            options.Catalogue = argv[++i];
         } else if (argument == "--check-only") {
             options.CheckOnly = true;
         } else {

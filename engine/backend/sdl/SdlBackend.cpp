@@ -179,6 +179,10 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                // Touches come as finger events; the input layer lets the
+                // first finger drive the mouse itself.
+                if (e.button.which == SDL_TOUCH_MOUSEID)
+                    break;
                 p.type = e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp;
                 p.position = ToView(e.button.x, e.button.y);
                 p.button = e.button.button == SDL_BUTTON_LEFT    ? 0
@@ -187,14 +191,22 @@ private:
                 out.push_back(p);
                 break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID)
+                    break;
                 p.type = T::PointerMove;
                 p.position = ToView(e.motion.x, e.motion.y);
                 out.push_back(p);
                 break;
             case SDL_MOUSEWHEEL:
                 p.type = T::Wheel;
-                p.wheel = static_cast<float>(e.wheel.y);
+                p.wheel =
+                    e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
                 out.push_back(p);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                out.push_back(FingerEvent(e.tfinger));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -205,6 +217,19 @@ private:
             default:
                 break;
         }
+    }
+
+    // SDL gives finger places as fractions of the game view (the renderer's
+    // logical size), from the top-left.
+    PlatformEvent FingerEvent(const SDL_TouchFingerEvent& f) const {
+        using T = PlatformEvent::Type;
+        PlatformEvent p;
+        p.type = f.type == SDL_FINGERDOWN ? T::FingerDown
+                 : f.type == SDL_FINGERUP ? T::FingerUp
+                                          : T::FingerMove;
+        p.pointerId = static_cast<int>(f.fingerId);
+        p.position = {f.x * static_cast<float>(_width), (1.0f - f.y) * static_cast<float>(_height)};
+        return p;
     }
 
     void TranslateWindow(const SDL_WindowEvent& w, std::vector<PlatformEvent>& out) {

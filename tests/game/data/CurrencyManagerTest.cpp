@@ -21,6 +21,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/data/CurrencyManager.h"
 #include "game/stage/InGameManager.h"
+#include "game/stage/StageController.h"
 #include "game/ui/CurrencyItem.h"
 #include "game/ui/CurrencyView.h"
 #include "presentation/assets/ResourceUtil.h"
@@ -77,6 +78,9 @@ protected:
     void MakeHud() {
         coinCounter = Counter("CoinCounter", {-3, 8, 0}, {70, 70});
         diamondCounter = Counter("DiamondCounter", {3, 8, 0}, {90, 60});
+        auto* stage =
+            Engine::GameObject::Create("Stage")->AddComponent<Quarn::Stage::StageController>();
+        Stage().AttachStage(stage, nullptr);
         Stage().SetHUDCounters(coinCounter, diamondCounter);
         Stage().OnCounterText.Add([this](ECurrency currency, int total) {
             texts.push_back({currency, total, Engine::Time::TimeAsDouble()});

@@ -126,8 +126,8 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     EXPECT_TRUE(VexilFramework::Ads::AdsManager::Instance()->IsInitialized());
     EXPECT_NE(Quarn::Data::CurrencyManager::Instance().View(), nullptr);
     EXPECT_TRUE(
-        Logged("start-up finished; not in the game yet: UnitInfoHelper.Initialize, "
-               "SkillSelectionManager.Initialize"));
+        Logged("start-up finished; not in the game yet: SkillSelectionManager.Initialize, "
+               "PlayableUpgradeHelper.Initialize"));
 
     // The stamina clock runs: a point spent comes back after one interval.
     // Long frames from here on keep the interval's wait short.

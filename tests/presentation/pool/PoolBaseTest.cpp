@@ -50,6 +50,13 @@ protected:
         return pooled;
     }
 
+    size_t LinesWith(const std::string& part) {
+        size_t n = 0;
+        for (const std::string& line : Log().Texts())
+            n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
     Engine::Transform* _parent = nullptr;
     std::unique_ptr<Util::Pool::PoolBase<Pooled>> _pool;
 };
@@ -124,12 +131,24 @@ TEST_F(PoolBaseTest, ACopyDespawnedUnderAnUnknownKeyIsKeptNotLost) {
     EXPECT_TRUE(Log().ContainsSubstring("'elsewhere' was never generated"));
     EXPECT_FALSE(copy->GetGameObject()->ActiveSelf());
     EXPECT_EQ(_pool->Spawn("elsewhere", Vector2(0, 0)), copy);
-    // The key has no template to grow from.
-    EXPECT_THROW(_pool->Spawn("elsewhere", Vector2(0, 0)), std::out_of_range);
+    // The key has no template to grow from: nothing, said once.
+    EXPECT_EQ(_pool->Spawn("elsewhere", Vector2(0, 0)), nullptr);
+    EXPECT_EQ(_pool->Spawn("elsewhere", Vector2(0, 0)), nullptr);
+    EXPECT_EQ(LinesWith("'elsewhere' has no template to grow from"), 1u);
+}
+
+TEST_F(PoolBaseTest, AKeyNeverGeneratedHandsOutNothingAndSaysSoOnce) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(_pool->Spawn("never", Vector2(0, 0)), nullptr);
+        EXPECT_EQ(_pool->Spawn("never", Vector2(0, 0), Quaternion::Identity(), _parent), nullptr);
+    }
+    EXPECT_EQ(LinesWith("'never' was never generated; nothing is handed out"), 1u);
+    // Once generated the key hands out its copies as usual.
+    _pool->Generate(Template(1), "never", 1);
+    EXPECT_NE(_pool->Spawn("never", Vector2(0, 0)), nullptr);
 }
 
 TEST_F(PoolBaseTest, CallerErrorsAreClearFailures) {
-    EXPECT_THROW(_pool->Spawn("never", Vector2(0, 0)), std::out_of_range);
     EXPECT_THROW(_pool->Generate(nullptr, "unit", 3), std::invalid_argument);
     EXPECT_EQ(_pool->IdleCount("unit"), 0u);
 }

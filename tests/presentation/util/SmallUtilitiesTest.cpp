@@ -43,6 +43,20 @@ TEST_F(SmallUtilitiesTest, WeightedChoiceFollowsItsWeights) {
     EXPECT_GT(counts[0], 50);
 }
 
+// A draw of exactly 1 would land past the only positive weight, so (1, 0)
+// could give 1: a chance of 0 that happens. With seed 9 the shared source's
+// 489004th raw value is the one whose unit value is exactly 1.
+TEST_F(SmallUtilitiesTest, AWeightOfZeroIsNeverDrawnWhileAnotherIsPositive) {
+    Engine::Random::InitState(9);
+    for (int i = 0; i < 489003; ++i)
+        Engine::Random::Value();
+    std::vector<float> certain{1.0f, 0.0f};
+    EXPECT_EQ(RandomUitl::RandomWeightChoose(certain), 0);
+    std::vector<float> trailingZeros{0.25f, 0.75f, 0.0f, 0.0f};
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_LT(RandomUitl::RandomWeightChoose(trailingZeros), 2);
+}
+
 TEST_F(SmallUtilitiesTest, ProjectileColoursComeFromThePalette) {
     std::set<uint32_t> seen;
     const std::array<Quarn::Util::Color32, 5> palette{ColorUtil::Purple, ColorUtil::Orange,

@@ -1,0 +1,204 @@
+#include "game/stage/ui/InGameMainView.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/data/EnumNames.h"
+#include "game/data/SaveData_User.h"
+#include "game/popups/EPopup.h"
+#include "game/popups/PopupManager.h"
+#include "game/stage/LayerFilter.h"
+#include "game/stage/ui/InGameTopPanel.h"
+#include "game/stage/ui/InGameUnitPanel.h"
+#include "game/stage/ui/StageResultView.h"
+#include "game/stage/ui/WarningPanel.h"
+#include "presentation/util/CameraUtil.h"
+
+namespace Quarn::Stage {
+
+ZEMBRANT_REGISTER_COMPONENT(InGameMainView, "InGameMainView", InGameMainView::RegisterFields(r));
+
+void InGameMainView::RegisterFields(Engine::ComponentRegistration<InGameMainView>& r) {
+    r.Field("_canvas", &InGameMainView::_canvas);
+    r.Field("_menuButton", &InGameMainView::_menuButton);
+    r.Field("_pivotPanels", &InGameMainView::_pivotPanels);
+    r.Field("_stageResultView", &InGameMainView::_stageResultView);
+    r.Field("_topPanel", &InGameMainView::_topPanel);
+    r.Field("unitPanel", &InGameMainView::unitPanel);
+    r.Field("_warningPanel", &InGameMainView::_warningPanel);
+    r.Field("_canvasGroup", &InGameMainView::_canvasGroup);
+}
+
+void InGameMainView::CanvasSetting() {
+    Engine::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr)
+        return;
+    canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Quarn::Util::CameraUtil::MainCamera();
+    canvas->sortingLayerName = LayerFilter::SORTING_LAYER_UI;
+    canvas->sortingOrder = LayerFilter::MAIN_VIEW_LAYER_ORDER;
+}
+
+void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::string& stageName) {
+    InitPanels();
+    if (StageResultView* result = _stageResultView.Get())
+        result->Init(OnStageToLobbyEvent);
+    if (WarningPanel* warning = _warningPanel.Get())
+        warning->Init();
+    if (InGameTopPanel* top = _topPanel.Get())
+        top->Init(stageName);
+    if (Engine::Button* menu = _menuButton.Get()) {
+        menu->onClick.AddListener([] {
+            Quarn::Popup::PopupManager::Instance().ShowPopup(Quarn::Popup::EPopup::InGameSetting);
+        });
+        menu->onClick.AddListener([] { Engine::Log::Info("메뉴 버튼 클릭"); });
+    }
+    InitBotPanel(userData);
+    _initialized = true;
+}
+
+void InGameMainView::InitPanels() {
+    _panels.clear();
+    for (const auto& entry : _pivotPanels) {
+        PivotPanel* panel = entry.Get();
+        if (panel == nullptr)
+            continue;
+        if (_panels.count(panel->PanelType()) != 0) {
+            Engine::Log::Error(std::string(EPanelName(panel->PanelType())) + " : 중복 패널");
+            continue;
+        }
+        _panels[panel->PanelType()] = Engine::Ref<PivotPanel>(panel);
+        panel->Init();
+    }
+}
+
+// The unit panel takes copies of the view's handlers as they stand now.
+void InGameMainView::InitBotPanel(Quarn::Data::SaveData_User* userData) {
+    InGameUnitPanel* panel = unitPanel.Get();
+    if (panel == nullptr)
+        return;
+    panel->OnAddApple.Add(OnAddFood);
+    panel->OnAddResearch.Add(OnAddResearch);
+    panel->OnCreateUnit.Add(OnCreateBattleUnit);
+    panel->OnGetCurrentResearch.Add(OnCurrentResearch);
+    panel->OnGetCurrentCoin.Add(OnCurrentFood);
+    panel->OnConsumeCoin.Add(OnConsumeFood);
+    panel->OnConsumeResearch.Add(OnConsumeResearch);
+    panel->OnAppleGrowEffect.Add(OnTreeGrowEffect);
+    panel->Init(userData != nullptr ? &userData->UnitData() : nullptr, nullptr,
+                userData != nullptr ? &userData->TutorialData() : nullptr, nullptr);
+}
+
+PivotPanel* InGameMainView::Panel(EPanel type) const {
+    auto found = _panels.find(type);
+    return found == _panels.end() ? nullptr : found->second.Get();
+}
+
+void InGameMainView::Release() {
+    if (StageResultView* result = _stageResultView.Get())
+        result->Release();
+    OnStageToLobbyEvent.Clear();
+    Engine::Destroy(GetGameObject());
+}
+
+void InGameMainView::ShowResultPanel(const StageResultDataContainer& data) {
+    if (StageResultView* result = _stageResultView.Get())
+        result->Show(data);
+}
+
+void InGameMainView::TotalFoodTMP(float food) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->RefreshCoinTMP(food);
+}
+
+void InGameMainView::TotalResearchTMP(float research) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->UpdateResearchTMP(research);
+}
+
+void InGameMainView::EliteWaveWarning() {
+    if (WarningPanel* warning = _warningPanel.Get())
+        warning->Show();
+}
+
+// The research trade button re-reads the research it may trade; this HUD
+// has none yet.
+void InGameMainView::TradeViewObserverResearch() {}
+
+void InGameMainView::ObserverTradeView() {}
+
+void InGameMainView::CoinDropEffect(int coin) {
+    if (InGameTopPanel* top = _topPanel.Get())
+        top->UpdateCoinTMP(coin);
+}
+
+void InGameMainView::DiamondDropEffect(int diamond) {
+    if (InGameTopPanel* top = _topPanel.Get())
+        top->UpdateDiamondTMP(diamond);
+}
+
+void InGameMainView::EndStage() {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->Release();
+    if (InGameTopPanel* top = _topPanel.Get())
+        top->Release();
+    for (EPanel type : {EPanel::Middle, EPanel::Bottom}) {
+        if (PivotPanel* panel = Panel(type))
+            panel->SetCanvasGroupAlpha(0.0f);
+    }
+}
+
+void InGameMainView::InGameCoinHidePanel() {
+    if (PivotPanel* top = Panel(EPanel::Top))
+        top->SetCanvasGroupAlpha(0.0f);
+}
+
+Engine::RectTransform* InGameMainView::RTF_Coin() const {
+    InGameTopPanel* top = _topPanel.Get();
+    return top != nullptr ? top->CoinRTF() : nullptr;
+}
+
+Engine::RectTransform* InGameMainView::RTF_Diamond() const {
+    InGameTopPanel* top = _topPanel.Get();
+    return top != nullptr ? top->DiamondRTF() : nullptr;
+}
+
+void InGameMainView::HalfAgeUpgrade(float value) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->HalfAgeUpgrade(value);
+}
+
+void InGameMainView::UnitAutomaticProduction(float value, float time) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->UnitAutomaticProduction(value, time);
+}
+
+void InGameMainView::CreateUnitWithProbability(float value) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->CreateUnitWithProbability(value);
+}
+
+void InGameMainView::NextAgeRandomUnit(float value, Vexil::Mendro::EUnitType unitType) {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->NextAgeRandomUnit(value, unitType);
+}
+
+void InGameMainView::RandomUpgradeUnit() {
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->RandomUpgradeUnit();
+}
+
+// Nothing calls it. The unit panel's unit and food handlers go with it.
+void InGameMainView::ReleaseBotPanel(const CreateUnitEventHandler&,
+                                     const Engine::Event<void(int)>&) {
+    if (InGameUnitPanel* panel = unitPanel.Get()) {
+        panel->OnCreateUnit.Clear();
+        panel->OnAddApple.Clear();
+        panel->Release();
+    }
+}
+
+}  // namespace Quarn::Stage

@@ -1,0 +1,88 @@
+#include "game/stage/ui/StageResultView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/stage/LayerFilter.h"
+#include "presentation/util/CurrencyFormater.h"
+
+namespace Quarn::Stage {
+
+ZEMBRANT_REGISTER_COMPONENT(StageResultView, "StageResultView", StageResultView::RegisterFields(r));
+
+void StageResultView::RegisterFields(Engine::ComponentRegistration<StageResultView>& r) {
+    r.Field("_canvas", &StageResultView::_canvas);
+    r.Field("_parent", &StageResultView::_parent);
+    r.Field("_resultPanels", &StageResultView::_resultPanels);
+    r.Field("_diamondPanel", &StageResultView::_diamondPanel);
+    r.Field("_normalRewardButton", &StageResultView::_normalRewardButton);
+    r.Field("_getCoinTMP", &StageResultView::_getCoinTMP);
+    r.Field("_getDiamondTMP", &StageResultView::_getDiamondTMP);
+    r.Field("_animator", &StageResultView::_animator);
+}
+
+void StageResultView::Init(const StageToLobbyEventHandler& onStageToLobby) {
+    _onStageToLobby = onStageToLobby;
+    if (Engine::Canvas* canvas = _canvas.Get()) {
+        canvas->sortingLayerName = LayerFilter::SORTING_LAYER_UI;
+        canvas->sortingOrder = LayerFilter::RESULT_VIEW_LAYER_ORDER;
+    }
+    if (Engine::Button* button = _normalRewardButton.Get())
+        button->onClick.AddListener([this] { NormalReward(); });
+    if (Engine::GameObject* parent = _parent.Get())
+        parent->SetActive(false);
+    for (const auto& panel : _resultPanels) {
+        if (Engine::GameObject* shown = panel.Get())
+            shown->SetActive(false);
+    }
+}
+
+Engine::GameObject* StageResultView::ResultPanel(EResult result) const {
+    size_t index = result == EResult::Victory ? 0 : 1;
+    return index < _resultPanels.size() ? _resultPanels[index].Get() : nullptr;
+}
+
+void StageResultView::Show(const StageResultDataContainer& data) {
+    if (Engine::GameObject* parent = _parent.Get())
+        parent->SetActive(true);
+    if (Engine::Animator* animator = _animator.Get()) {
+        animator->Rebind();
+        animator->SetBool(ANIM_WINNER, false);
+    }
+    if (Engine::GameObject* diamonds = _diamondPanel.Get())
+        diamonds->SetActive(data.GetDiamond > 0);
+    if (Engine::Text* coins = _getCoinTMP.Get())
+        coins->SetText(Quarn::Util::CurrencyFormater::FormatNumber(data.GetCoin));
+    if (Engine::Text* diamonds = _getDiamondTMP.Get())
+        diamonds->SetText(Quarn::Util::CurrencyFormater::FormatNumber(data.GetDiamond));
+    if (Engine::Button* button = _normalRewardButton.Get()) {
+        button->GetGameObject()->SetActive(true);
+        button->interactable = true;
+    }
+    if (Engine::GameObject* panel = ResultPanel(data.Result))
+        panel->SetActive(true);
+    if (data.Result == EResult::Victory) {
+        if (Engine::Animator* animator = _animator.Get())
+            animator->SetBool(ANIM_WINNER, true);
+    }
+}
+
+void StageResultView::NormalReward() {
+    if (Engine::Button* button = _normalRewardButton.Get())
+        button->GetGameObject()->SetActive(false);
+    _onStageToLobby.Invoke(false);
+}
+
+bool StageResultView::IsShown() const {
+    Engine::GameObject* parent = _parent.Get();
+    return parent != nullptr && parent->ActiveInHierarchy();
+}
+
+void StageResultView::Release() {
+    _onStageToLobby.Clear();
+    if (Engine::GameObject* parent = _parent.Get())
+        parent->SetActive(false);
+}
+
+}  // namespace Quarn::Stage

@@ -1,0 +1,18 @@
+#pragma once
+// The checks between the tables and the asset catalogue: every unit row's
+// prefab_key names a template, and every unit profile of the catalogue is of
+// a kind with a Normal row. Run after the sources are loaded.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tools/tablepacker/Problems.h"
+
+namespace TablePacker {
+
+// fileOfAsset: the source file shown in messages, by asset name. Profile
+// files are read relative to the catalogue's folder.
+void CheckCatalogue(const std::filesystem::path& catalogue,
+                    const std::map<std::string, std::string>& fileOfAsset, Problems& problems);
+
+}  // namespace TablePacker
