@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/UnitArena.h"
+
 namespace Zembrant {
 namespace {
 
@@ -26,6 +28,8 @@ std::string Usage() {
            "  --script FILE       run the commands of FILE (wait, tap, tap-object, finger-down,\n"
            "                      finger-move, finger-up, wheel, key-down, key-up, key,\n"
            "                      screenshot, quit)\n"
+           "  --scene NAME        after start-up, show the scene NAME (UnitArena: two groups of "
+           "units fight)\n"
            "  --help              show this text\n";
 }
 
@@ -78,6 +82,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!v)
                 return result;
             o.language = *v;
+        } else if (arg == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v)
+                return result;
+            if (!IsKnownScene(*v)) {
+                result.error = "unknown scene '" + *v + "' (known: UnitArena)";
+                return result;
+            }
+            o.scene = *v;
         } else if (arg == "--script") {
             const std::string* v = value("a file path");
             if (!v)

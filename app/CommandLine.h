@@ -16,6 +16,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string language;
     std::string script;
+    std::string scene;  // a scene shown once start-up has finished
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "app/UnitArena.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::StartupHooks::RunBeforeFirstScene();
-    if (!Zembrant::LoadBootScene(error)) {
+    if (!Zembrant::LoadBootScene(error) ||
+        (!o.scene.empty() && !Zembrant::StartScene(o.scene, error))) {
         std::fprintf(stderr, "zembrant: %s\n", error.c_str());
         Engine::Runtime::Shutdown();
         return 1;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -44,13 +45,7 @@ std::vector<Walk> Walks() {
 }
 
 bool Start() {
-    Log::SetConsoleEnabled(false);
-    RuntimeConfig config;
-    config.headless = true;
-    config.dataDir = std::filesystem::temp_directory_path() / "zembrant-navigation-bench";
-    config.resourceRoots = {std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content" / "resources"};
-    std::string error;
-    return Runtime::Initialize(config, error);
+    return ZembrantBench::StartHeadless("navigation-bench");
 }
 
 NavMeshSurface* BuildField() {

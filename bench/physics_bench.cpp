@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -78,13 +79,7 @@ Field MakeField(bool withColliders) {
 }
 
 bool Start() {
-    Log::SetConsoleEnabled(false);
-    RuntimeConfig config;
-    config.headless = true;
-    config.dataDir = std::filesystem::temp_directory_path() / "zembrant-physics-bench";
-    config.resourceRoots = {std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content" / "resources"};
-    std::string error;
-    return Runtime::Initialize(config, error);
+    return ZembrantBench::StartHeadless("physics-bench");
 }
 
 void BM_PhysicsStep300(benchmark::State& state) {

@@ -48,6 +48,12 @@ NavState& State() {
     return *slot;
 }
 
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
 float Distance(Vector2 a, Vector2 b) {
     return (a - b).Magnitude();
 }
@@ -189,29 +195,21 @@ void PushApart(NavState& s) {
 }  // namespace
 
 void NavigationSystem::AddAgent(NavMeshAgent* agent) {
-    auto& agents = State().agents;
-    if (std::find(agents.begin(), agents.end(), agent) == agents.end())
-        agents.push_back(agent);
+    AddOnce(State().agents, agent);
 }
 
 void NavigationSystem::RemoveAgent(NavMeshAgent* agent) {
-    if (Slot() == nullptr)
-        return;
-    auto& agents = State().agents;
-    agents.erase(std::remove(agents.begin(), agents.end(), agent), agents.end());
+    if (Slot() != nullptr)
+        std::erase(State().agents, agent);
 }
 
 void NavigationSystem::AddSurface(NavMeshSurface* surface) {
-    auto& surfaces = State().surfaces;
-    if (std::find(surfaces.begin(), surfaces.end(), surface) == surfaces.end())
-        surfaces.push_back(surface);
+    AddOnce(State().surfaces, surface);
 }
 
 void NavigationSystem::RemoveSurface(NavMeshSurface* surface) {
-    if (Slot() == nullptr)
-        return;
-    auto& surfaces = State().surfaces;
-    surfaces.erase(std::remove(surfaces.begin(), surfaces.end(), surface), surfaces.end());
+    if (Slot() != nullptr)
+        std::erase(State().surfaces, surface);
 }
 
 const std::vector<NavMeshAgent*>& NavigationSystem::Agents() {

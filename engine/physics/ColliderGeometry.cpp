@@ -34,39 +34,46 @@ const char* PoseProblem(const Frame& f) {
     return nullptr;
 }
 
+// The shape's place; what is wrong with it when it has none.
+ColliderGeometry Placed(ColliderShapeKind kind, const Frame& f) {
+    ColliderGeometry g;
+    g.kind = kind;
+    g.center = f.center;
+    g.problem = PoseProblem(f);
+    return g;
+}
+
+// A size of its own that is not positive, or one that the scale takes away.
+const char* SizeProblem(bool ownSizeValid, bool scaledSizeValid, const char* own) {
+    if (!ownSizeValid)
+        return own;
+    return scaledSizeValid ? nullptr : "its transform's scale is zero";
+}
+
 }  // namespace
 
 ColliderGeometry BoxGeometry(const Transform& transform, Vector2 offset, Vector2 size) {
-    ColliderGeometry g;
-    g.kind = ColliderShapeKind::Box;
     Frame f = FrameOf(transform, offset);
-    g.center = f.center;
-    g.problem = PoseProblem(f);
+    ColliderGeometry g = Placed(ColliderShapeKind::Box, f);
     if (g.problem != nullptr)
         return g;
     g.angle = std::atan2(f.xAxis.y, f.xAxis.x);
     g.axis = {std::cos(g.angle), std::sin(g.angle)};
     g.halfExtents = {f.xAxis.Magnitude() * size.x * 0.5f, f.yAxis.Magnitude() * size.y * 0.5f};
-    if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y))
-        g.problem = "its size is not positive";
-    else if (!(g.halfExtents.x > 0.0f) || !(g.halfExtents.y > 0.0f))
-        g.problem = "its transform's scale is zero";
+    g.problem =
+        SizeProblem(size.x > 0.0f && size.y > 0.0f && Finite(size.x) && Finite(size.y),
+                    g.halfExtents.x > 0.0f && g.halfExtents.y > 0.0f, "its size is not positive");
     return g;
 }
 
 ColliderGeometry CircleGeometry(const Transform& transform, Vector2 offset, float radius) {
-    ColliderGeometry g;
-    g.kind = ColliderShapeKind::Circle;
     Frame f = FrameOf(transform, offset);
-    g.center = f.center;
-    g.problem = PoseProblem(f);
+    ColliderGeometry g = Placed(ColliderShapeKind::Circle, f);
     if (g.problem != nullptr)
         return g;
     g.radius = radius * std::max(f.xAxis.Magnitude(), f.yAxis.Magnitude());
-    if (!(radius > 0.0f) || !std::isfinite(radius))
-        g.problem = "its radius is not positive";
-    else if (!(g.radius > 0.0f))
-        g.problem = "its transform's scale is zero";
+    g.problem =
+        SizeProblem(radius > 0.0f && Finite(radius), g.radius > 0.0f, "its radius is not positive");
     return g;
 }
 

@@ -1,13 +1,13 @@
 #include "game/units/UnitModel.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Time.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/units/UnitInfoHelper.h"
-#include "presentation/tween/DoTween.h"
 
 namespace Quarn::Units {
 
@@ -24,7 +24,6 @@ void UnitModel::RegisterFields(Engine::ComponentRegistration<UnitModel>& r) {
 }
 
 void UnitModel::Init() {
-    _sequence = std::make_unique<Quarn::Tween::DoTweenSequence>(this);
     if (const auto& shared = UnitInfoHelper::HitMaterial())
         _material = std::make_shared<Engine::Material>(*shared);
     if (Engine::Transform* root = _tf_model.Get())
@@ -37,12 +36,8 @@ void UnitModel::Init() {
 }
 
 void UnitModel::StopFlash() {
-    if (_sequence)
-        _sequence->Kill();
-    if (_flash) {
-        _flash->Cancel();
-        _flash.reset();
-    }
+    _flashing = false;
+    _flashTime = 0.0f;
 }
 
 void UnitModel::ResetModel() {
@@ -57,28 +52,25 @@ void UnitModel::ResetModel() {
 }
 
 void UnitModel::HitModelEffect() {
-    if (!_sequence)
+    if (!GetGameObject()->ActiveInHierarchy())
         return;
-    using Quarn::Tween::DoTween;
-    using Quarn::Tween::ETweenCurveType;
-    StopFlash();
-    _flash = std::make_unique<Engine::CancellationTokenSource>();
-    _sequence = std::make_unique<Quarn::Tween::DoTweenSequence>(this);
-    Engine::CancellationToken token = _flash->Token();
-    Engine::Ref<UnitModel> self(this);
-    auto blend = [self](float value) {
-        if (UnitModel* model = self.Get())
-            model->SetHitEffectBlend(value);
-    };
-    _sequence->Append([blend, token] {
-        return DoTween::DOFloatAsync(HIT_START_VALUE, HIT_END_VALUE, HIT_DURATION,
-                                     ETweenCurveType::Linear, blend, {}, token);
-    });
-    _sequence->Append([blend, token] {
-        return DoTween::DOFloatAsync(HIT_END_VALUE, HIT_START_VALUE, HIT_DURATION,
-                                     ETweenCurveType::Linear, blend, {}, token);
-    });
-    _sequence->Play();
+    _flashing = true;
+    _flashTime = 0.0f;
+}
+
+// Up from HIT_START_VALUE to HIT_END_VALUE and back, linearly, each way in
+// HIT_DURATION.
+void UnitModel::LateUpdate() {
+    if (!_flashing)
+        return;
+    _flashTime += Engine::Time::UnscaledDeltaTime();
+    float up = _flashTime / HIT_DURATION;
+    float value = up <= 1.0f ? up : 2.0f - up;
+    if (_flashTime >= 2.0f * HIT_DURATION) {
+        _flashing = false;
+        value = HIT_START_VALUE;
+    }
+    SetHitEffectBlend(Engine::Mathf::Clamp(value, HIT_START_VALUE, HIT_END_VALUE));
 }
 
 void UnitModel::SetHitEffectBlend(float value) {

@@ -2,6 +2,11 @@
 // A unit's look: its sprites with their own copy of the hit material, the
 // animator, the facing, the draw order and the weapon trails. Made once per
 // pooled unit (Init) and reset at every spawn.
+//
+// The hit flash is stepped by the model itself, on the unscaled clock: a
+// blow restarts it, and restarting it must cost nothing, as a fight lands
+// dozens of blows a frame (a cancelled tween task would end in an
+// exception every time).
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,8 +16,6 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "engine/task/Cancellation.h"
-#include "presentation/tween/DoTweenSequence.h"
 #include "presentation/util/BehaviourBase.h"
 
 namespace Engine {
@@ -44,6 +47,7 @@ public:
     // 0.075 s up to the full hit colour and as long back down; a new hit
     // starts the flash over.
     void HitModelEffect();
+    bool IsFlashing() const { return _flashing; }
     void SetHitEffectBlend(float value);
     // The sneak look: half transparent.
     void HideModel();
@@ -56,6 +60,8 @@ public:
     void FlipScaleTowardsTarget(Engine::Vector3 ownerPos, Engine::Vector3 targetPos);
     // Lower on the field draws in front: order R(-100 y).
     void UpdateSortingOrder();
+
+    void LateUpdate() override;
 
     bool IsAnimationPlaying(std::string_view name) const;
     Engine::AnimatorStateInfo CurrentStateInfo() const;
@@ -86,10 +92,8 @@ private:
 
     Engine::MaterialPropertyBlock _propertyBlock;
     std::shared_ptr<Engine::Material> _material;
-    std::unique_ptr<Quarn::Tween::DoTweenSequence> _sequence;
-    // Stops the flash's tweens themselves: a killed sequence would otherwise
-    // finish the step it is in and keep the rest for its next play.
-    std::unique_ptr<Engine::CancellationTokenSource> _flash;
+    bool _flashing = false;
+    float _flashTime = 0.0f;
     Engine::Vector3 _defaultScale = Engine::Vector3::One();
 };
 

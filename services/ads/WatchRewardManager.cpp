@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveBatch.h"
 #include "game/data/SaveData_User.h"
 #include "services/ads/AdsManager.h"
 
@@ -36,13 +37,18 @@ void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
                 Engine::Log::Info("Reward Video 시청 실패");
                 return;
             }
-            if (grant)
-                grant();
-            // Counted here, whoever listens, so the total holds even when
-            // attribution is off.
-            using Quarn::Data::DataManager;
-            if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
-                save->UserData().UserRewardWatch();
+            {
+                // The reward and the watched count are one action: one write,
+                // so a kill never keeps the one without the other.
+                Quarn::Data::SaveBatch batch;
+                if (grant)
+                    grant();
+                // Counted here, whoever listens, so the total holds even when
+                // attribution is off.
+                using Quarn::Data::DataManager;
+                if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
+                    save->UserData().UserRewardWatch();
+            }
             AdsManager* ads = AdsManager::Instance();
             if (ads && !ads->ImpressionAction.Empty())
                 ads->ImpressionAction.Invoke(tag, "");

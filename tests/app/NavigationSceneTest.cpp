@@ -27,11 +27,7 @@ using namespace Engine;
 
 class NavigationSceneTest : public ZembrantTest::EngineTest {
 protected:
-    void Configure(RuntimeConfig& config) override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        config.headless = false;
-    }
+    void Configure(RuntimeConfig& config) override { ZembrantTest::UseOffscreenWindow(config); }
 
     std::shared_ptr<Sprite> Square() {
         std::vector<uint8_t> white(8 * 8 * 4, 255);

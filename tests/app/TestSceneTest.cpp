@@ -21,9 +21,7 @@ using namespace Engine;
 class TestSceneTest : public ZembrantTest::UiScene {
 protected:
     void Configure(RuntimeConfig& config) override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        config.headless = false;
+        ZembrantTest::UseOffscreenWindow(config);
         config.contentRoots = {ZembrantTest::BinaryDir() / "content",
                                ZembrantTest::FixturesDir() / "ui"};
     }

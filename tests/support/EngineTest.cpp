@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -40,6 +41,12 @@ std::filesystem::path MemoryTempBase() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
+}
+
+void UseOffscreenWindow(Engine::RuntimeConfig& config) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    config.headless = false;
 }
 
 void EngineTest::SetUp() {

@@ -37,6 +37,10 @@ private:
 // temporary folder: for tests that flush to disk many times over.
 std::filesystem::path MemoryTempBase();
 
+// Draws through the SDL back end into an offscreen window, with SDL's own
+// software renderer, so pictures are the same on every machine.
+void UseOffscreenWindow(Engine::RuntimeConfig& config);
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

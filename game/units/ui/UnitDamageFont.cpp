@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/units/ui/WorldAnchor.h"
 #include "presentation/tween/DoTween.h"
 #include "presentation/util/Color32.h"
 #include "presentation/util/CurrencyFormater.h"
@@ -55,8 +56,7 @@ void UnitDamageFont::ShowDamageFont(Engine::Transform* parent, Engine::Transform
     Engine::Text* text = _tmp_font.Get();
     if (root == nullptr || rect == nullptr || text == nullptr)
         return;
-    root->GetTransform()->SetParent(parent, false);
-    root->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    AttachToCanvas(root->GetTransform(), parent);
     _followTF = Engine::Ref<Engine::Transform>(updateTransform);
     LateUpdate();
     rect->SetLocalPosition(Engine::Vector3(RandomX(), 40.0f, 0.0f));
@@ -98,13 +98,8 @@ void UnitDamageFont::HideEffect() {
 }
 
 void UnitDamageFont::LateUpdate() {
-    Engine::Transform* follow = _followTF.Get();
-    Engine::GameObject* root = _parent.Get();
-    if (follow == nullptr || root == nullptr)
-        return;
-    Engine::Vector3 at = follow->Position();
-    Engine::Vector3 own = root->GetTransform()->Position();
-    root->GetTransform()->SetPosition(Engine::Vector3(at.x, at.y, own.z));
+    if (Engine::GameObject* root = _parent.Get())
+        FollowAnchor(root->GetTransform(), _followTF.Get());
 }
 
 }  // namespace Quarn::Units

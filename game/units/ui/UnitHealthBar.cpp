@@ -1,9 +1,12 @@
 #include "game/units/ui/UnitHealthBar.h"
 
+#include "game/units/ui/WorldAnchor.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "presentation/tween/DoTween.h"
 
 namespace Quarn::Units {
 
@@ -32,10 +35,8 @@ void UnitHealthBar::Show(Vexil::Mendro::ECampTeam team, Engine::Transform* paren
         team == Vexil::Mendro::ECampTeam::Human ? PLAYABLE_HEALTH_COLOR : AGENT_HEALTH_COLOR;
     if (Engine::Image* front = _healthBar.Get())
         front->color = color.ToColor();
-    if (Engine::GameObject* root = _parent.Get()) {
-        root->GetTransform()->SetParent(parent, false);
-        root->GetTransform()->SetLocalScale(Engine::Vector3::One());
-    }
+    if (Engine::GameObject* root = _parent.Get())
+        AttachToCanvas(root->GetTransform(), parent);
     _tr_Follow = Engine::Ref<Engine::Transform>(followUnit);
     LateUpdate();
 }
@@ -48,11 +49,11 @@ void UnitHealthBar::Refresh(int damage, float currentHp, float maxHp) {
     float after = maxHp != 0.0f ? (currentHp - static_cast<float>(damage)) / maxHp : 0.0f;
     if (Engine::Image* front = _healthBar.Get())
         front->fillAmount = after;
-    _ctsLate = std::make_unique<Engine::CancellationTokenSource>();
-    Quarn::Tween::DoTween::DOFillAmountAsync(_lateBar.Get(), before, after, LATE_DURATION,
-                                             Quarn::Tween::ETweenCurveType::Linear, {},
-                                             _ctsLate->Token())
-        .Forget();
+    _lateRunning = true;
+    _lateFrom = before;
+    _lateTo = after;
+    _lateTime = 0.0f;
+    SetLate(before);
     CancelDespawn();
     _ctsDespawn = std::make_unique<Engine::CancellationTokenSource>();
 }
@@ -72,7 +73,25 @@ void UnitHealthBar::Hide() {
 }
 
 void UnitHealthBar::CancelLate() {
-    CancelSource(_ctsLate);
+    _lateRunning = false;
+}
+
+// Fills are drawn within 0..1.
+void UnitHealthBar::SetLate(float value) {
+    if (Engine::Image* late = _lateBar.Get())
+        late->fillAmount = Engine::Mathf::Clamp01(value);
+}
+
+void UnitHealthBar::StepLate() {
+    if (!_lateRunning)
+        return;
+    _lateTime += Engine::Time::DeltaTime();
+    float p = _lateTime / LATE_DURATION;
+    if (p >= 1.0f) {
+        _lateRunning = false;
+        p = 1.0f;
+    }
+    SetLate(_lateFrom + (_lateTo - _lateFrom) * p);
 }
 
 void UnitHealthBar::CancelDespawn() {
@@ -81,13 +100,9 @@ void UnitHealthBar::CancelDespawn() {
 
 // The bar keeps its own depth on the canvas and takes the anchor's place.
 void UnitHealthBar::LateUpdate() {
-    Engine::Transform* follow = _tr_Follow.Get();
-    Engine::GameObject* root = _parent.Get();
-    if (follow == nullptr || root == nullptr)
-        return;
-    Engine::Vector3 at = follow->Position();
-    Engine::Vector3 own = root->GetTransform()->Position();
-    root->GetTransform()->SetPosition(Engine::Vector3(at.x, at.y, own.z));
+    StepLate();
+    if (Engine::GameObject* root = _parent.Get())
+        FollowAnchor(root->GetTransform(), _tr_Follow.Get());
 }
 
 Engine::Image* UnitHealthBar::FrontFill() const {

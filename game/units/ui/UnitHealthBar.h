@@ -1,7 +1,9 @@
 #pragma once
 // A pooled bar that follows a unit once it has been hit: the front fill
-// drops at once, a trailing fill catches up within a second, restarted by
-// every new blow. Green for the player's units, red for the enemy's.
+// drops at once, a trailing fill catches up within a second (game time),
+// restarted by every new blow. Green for the player's units, red for the
+// enemy's. The trailing fill is stepped by the bar itself, so that the
+// restart every blow brings costs nothing.
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -42,7 +44,9 @@ public:
     // Stops the fills, tells the one subscriber and hides.
     void Release();
     void Hide();
+    // The trailing fill stops where it stands.
     void CancelLate();
+    bool IsTrailing() const { return _lateRunning; }
     void CancelDespawn();
 
     void LateUpdate() override;
@@ -52,12 +56,18 @@ public:
     Engine::Transform* Following() const { return _tr_Follow.Get(); }
 
 private:
+    void SetLate(float value);
+    void StepLate();
+
     Engine::Ref<Engine::GameObject> _parent;
     Engine::Ref<Engine::Image> _healthBar;
     Engine::Ref<Engine::Image> _lateBar;
     Engine::Ref<Engine::Transform> _tr_Follow;
     std::unique_ptr<Engine::CancellationTokenSource> _ctsDespawn;
-    std::unique_ptr<Engine::CancellationTokenSource> _ctsLate;
+    bool _lateRunning = false;
+    float _lateFrom = 0.0f;
+    float _lateTo = 0.0f;
+    float _lateTime = 0.0f;
 };
 
 }  // namespace Quarn::Units

@@ -120,6 +120,22 @@ TEST_F(TriggerTest, CollidersFollowTheirTransformsInAndOut) {
     EXPECT_EQ(Take(), (Lines{"a exit b", "b exit a"}));
 }
 
+TEST_F(TriggerTest, ResizingAColliderKeepsTheContactsItStillMakes) {
+    // A unit's sensing box is sized afresh at every spawn.
+    auto* sense = Box("unit", {0, 0}, {1, 1});
+    Box("near", {0.9f, 0});
+    Box("far", {3.0f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"unit enter near", "near enter unit"}));
+    sense->size = {5, 7};
+    Step();
+    EXPECT_EQ(Take(), (Lines{"unit enter far", "far enter unit"})) << "no exit and enter for near";
+    sense->size = {0.5f, 0.5f};
+    Step();
+    EXPECT_EQ(Take(),
+              (Lines{"unit exit near", "near exit unit", "unit exit far", "far exit unit"}));
+}
+
 TEST_F(TriggerTest, CallbacksComeInCreationOrderExitsFirst) {
     auto* hub = Box("hub", {0, 0}, {4, 1});
     Box("left", {-1.5f, 0});

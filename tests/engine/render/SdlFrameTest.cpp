@@ -27,11 +27,7 @@ struct Rgb {
 
 class SdlFrameTest : public ZembrantTest::UiScene {
 protected:
-    void Configure(RuntimeConfig& config) override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        config.headless = false;
-    }
+    void Configure(RuntimeConfig& config) override { ZembrantTest::UseOffscreenWindow(config); }
 
     std::shared_ptr<Engine::Sprite> SolidSprite(Color c) {
         std::vector<uint8_t> rgba;

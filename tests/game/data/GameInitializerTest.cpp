@@ -28,6 +28,8 @@
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
 #include "game/data/TimeData.h"
+#include "game/units/PoolManager.h"
+#include "game/units/UnitInfoHelper.h"
 #include "services/ads/AdsManager.h"
 #include "support/EngineTest.h"
 
@@ -125,6 +127,11 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(VexilFramework::Ads::AdsManager::Instance()->IsInitialized());
     EXPECT_NE(Quarn::Data::CurrencyManager::Instance().View(), nullptr);
+    EXPECT_TRUE(Quarn::Units::UnitInfoHelper::IsInitialized());
+    EXPECT_FALSE(Quarn::Units::UnitInfoHelper::GetPlayableUnitProfiles().empty());
+    EXPECT_TRUE(Quarn::Units::PoolManager::Instance().IsInitialized());
+    EXPECT_NE(Engine::World::Find("UnitPool"), nullptr);
+    EXPECT_NE(Engine::World::Find("UnitPoolCanvas"), nullptr);
     EXPECT_TRUE(
         Logged("start-up finished; not in the game yet: SkillSelectionManager.Initialize, "
                "PlayableUpgradeHelper.Initialize"));
@@ -223,6 +230,23 @@ TEST_F(StartupWithoutTemplateTest, AMissingTemplateKeepsTheCoverWithTheReasonAnd
     EXPECT_NE(ErrorText().find("CurerncyView"), std::string::npos) << ErrorText();
     EXPECT_TRUE(Logged("start-up failed at the initialisers step: CurrencyManager.Initialize"));
     EXPECT_FALSE(Logged("start-up finished"));
+}
+
+// Every unit model copies the hit material: start-up cannot go on without it.
+class StartupWithoutHitMaterialTest : public StartupTest {
+protected:
+    void Configure(Engine::RuntimeConfig& config) override {
+        removedKeys = {"Mat_Hit"};
+        StartupTest::Configure(config);
+    }
+};
+
+TEST_F(StartupWithoutHitMaterialTest, TheUnitProfilesStopStartUpOnTheErrorCover) {
+    Boot();
+    ASSERT_FALSE(StartsUp());
+    EXPECT_TRUE(_boot->IsShowingError());
+    EXPECT_NE(ErrorText().find("Mat_Hit"), std::string::npos) << ErrorText();
+    EXPECT_TRUE(Logged("start-up failed at the initialisers step: UnitInfoHelper.Initialize"));
 }
 
 class StartupRetryTest : public StartupTest {

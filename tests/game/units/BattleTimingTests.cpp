@@ -103,3 +103,22 @@ TEST_F(BattleTimingTest, LeavingTheBattleStopsAllThreeWatchersOfTheSwing) {
 
 }  // namespace
 }  // namespace UnitsTests
+
+namespace UnitsTests {
+namespace {
+
+// A ranged unit measures to its target's root: it stands where the root is
+// in reach even when the hit area, a little higher, is not, and it must
+// swing from there rather than stand idle.
+TEST_F(BattleTest, ARangedUnitSwingsWhereItStandsInReachOfTheRoot) {
+    StandardUnit* slinger = Place(EUnit::Slinger, ECampTeam::Human, {0, 0});  // range 4
+    StandardUnit* target = Place(EUnit::Walker, ECampTeam::Zombie, {3.98f, 0});
+    target->PauseUnit();
+    slinger->Hit(target, 0, false);
+    Fight(slinger);
+    ASSERT_TRUE(StepUntil([&] { return target->Health() < 25; }, 30));
+    EXPECT_EQ(target->Health(), 25 - 5);
+}
+
+}  // namespace
+}  // namespace UnitsTests

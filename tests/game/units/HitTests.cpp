@@ -182,3 +182,26 @@ TEST_F(HitTest, TheFirstBlowBringsABarFromThePoolAndTheDespawnReturnsIt) {
 
 }  // namespace
 }  // namespace UnitsTests
+
+namespace UnitsTests {
+namespace {
+
+// Start-up could not pool the bars: units fight on without one.
+class HitWithoutBarsTest : public HitTest {
+public:
+    HitWithoutBarsTest() { removedKeys = {"UnitHealthBar"}; }
+};
+
+TEST_F(HitWithoutBarsTest, AMissingBarTemplateOnlyLosesTheBars) {
+    EXPECT_TRUE(Log().ContainsSubstring("PoolManager: 'UnitHealthBar' could not be pooled"));
+    StandardUnit* zombie = Place(EUnit::Walker, ECampTeam::Zombie, {0, 0});
+    StandardUnit* human = Place(EUnit::Vagabond, ECampTeam::Human, {2, 0});
+    EXPECT_FALSE(zombie->Hit(human, 5, false));
+    EXPECT_EQ(zombie->HealthBar(), nullptr);
+    EXPECT_EQ(zombie->Health(), 20);
+    EXPECT_TRUE(zombie->Hit(human, 50, false));
+    EXPECT_FALSE(zombie->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace UnitsTests

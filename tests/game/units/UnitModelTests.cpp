@@ -3,7 +3,10 @@
 // the reset at every spawn.
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/assets/Asset.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shading.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -157,6 +160,34 @@ TEST_F(UnitModelTest, TrailsLightOnlyWhereTheirObjectIsShown) {
     trail->GetGameObject()->SetActive(false);
     model->ActiveTrailRenderer();
     EXPECT_FALSE(trail->Enabled());
+}
+
+}  // namespace
+}  // namespace UnitsTests
+
+namespace UnitsTests {
+namespace {
+
+TEST_F(UnitsTest, AnimationKeyFramesStopAndResumeTheAgentAndPlayTheParticle) {
+    Engine::GameObject* unit = FromJson(R"({
+      "name": "Keyed",
+      "components": [
+        {"type": "NavMeshAgent"},
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false}},
+        {"type": "UnitAnimationKeyFrameEvent", "fields": {
+          "_agent": {"path": "", "component": "NavMeshAgent"},
+          "_particle": {"path": "", "component": "ParticleSystem"}}}]
+    })");
+    auto* agent = unit->GetComponent<Engine::NavMeshAgent>();
+    auto* particle = unit->GetComponent<Engine::ParticleSystem>();
+    Engine::AnimationEvent stop{"AnimationKeyIsStopped", 1, 0.0f, ""};
+    EXPECT_TRUE(Engine::AnimationEvents::Dispatch(*unit, stop));
+    EXPECT_TRUE(agent->isStopped);
+    Engine::AnimationEvent walk{"AnimationKeyIsStopped", 0, 0.0f, ""};
+    Engine::AnimationEvents::Dispatch(*unit, walk);
+    EXPECT_FALSE(agent->isStopped);
+    Engine::AnimationEvents::Dispatch(*unit, Engine::AnimationEvent{"ShowParticle", 0, 0.0f, ""});
+    EXPECT_TRUE(particle->IsPlaying());
 }
 
 }  // namespace

@@ -71,28 +71,10 @@ TEST_F(UnitProfilesTest, ReleaseZeroesBothTeamsBonuses) {
     EXPECT_EQ(UnitInfoHelper::EnemyUpgradeUnitStatus().UpwardCoin(), 0.0f);
 }
 
-// Content folders of our own: the game's build output and sources, but with
-// a catalogue that this test writes.
-class UnitProfilesContentTest : public UnitProfilesTest {
-protected:
-    virtual void Edit(Engine::Json& assets) = 0;
-    void Configure(Engine::RuntimeConfig& config) override;
-    ZembrantTest::TempDir _content;
-};
-
-void UnitProfilesContentTest::Configure(Engine::RuntimeConfig& config) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(ZembrantTest::BinaryDir() / "content"))
-        fs::create_directory_symlink(entry.path(), _content.Path() / entry.path().filename());
-    auto text = Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "catalogue.json");
-    Engine::Json catalogue = Engine::Json::parse(*text);
-    Edit(catalogue["assets"]);
-    std::ofstream(_content.Path() / "catalogue.json") << catalogue.dump();
-    config.contentRoots = {_content.Path(), ZembrantTest::SourceDir() / "content"};
-}
-
-class WithoutProfiles : public UnitProfilesContentTest {
-    void Edit(Engine::Json& assets) override {
+class WithoutProfiles : public UnitProfilesTest {
+public:
+    WithoutProfiles() { ownCatalogue = true; }
+    void EditCatalogue(Engine::Json& assets) override {
         for (auto& entry : assets)
             entry.erase("labels");
     }
@@ -105,8 +87,10 @@ TEST_F(WithoutProfiles, AnEmptyLabelGivesAnEmptyListAndSaysSo) {
     EXPECT_NE(UnitInfoHelper::HitMaterial(), nullptr);
 }
 
-class WithTwoVagabonds : public UnitProfilesContentTest {
-    void Edit(Engine::Json& assets) override {
+class WithTwoVagabonds : public UnitProfilesTest {
+public:
+    WithTwoVagabonds() { ownCatalogue = true; }
+    void EditCatalogue(Engine::Json& assets) override {
         for (auto& entry : assets) {
             if (entry["key"] == "UnitProfile_Slinger")
                 entry["path"] = "settings/units/UnitProfile_Vagabond.json";
@@ -122,15 +106,9 @@ TEST_F(WithTwoVagabonds, TheFirstProfileOfAKindIsKeptAndTheKindListedTwice) {
     EXPECT_NE(UnitInfoHelper::GetUnitProfileInfo(EUnit::Vagabond), nullptr);
 }
 
-class WithoutHitMaterial : public UnitProfilesContentTest {
-    void Edit(Engine::Json& assets) override {
-        for (size_t i = 0; i < assets.size(); ++i) {
-            if (assets[i]["key"] == "Mat_Hit") {
-                assets.erase(i);
-                return;
-            }
-        }
-    }
+class WithoutHitMaterial : public UnitProfilesTest {
+public:
+    WithoutHitMaterial() { removedKeys = {"Mat_Hit"}; }
 };
 
 TEST_F(WithoutHitMaterial, TheLoadFailsNamingTheMaterial) {

@@ -32,9 +32,13 @@ struct Outcome {
     std::string output;
 };
 
-Outcome RunPacker(const fs::path& sources, const fs::path& out, const fs::path& keySetting) {
+Outcome RunPacker(const fs::path& sources, const fs::path& out, const fs::path& keySetting,
+                  const fs::path& catalogue = {}) {
     std::string command = PACKER.string() + " --source '" + sources.string() + "' --out '" +
-                          out.string() + "' --key-setting '" + keySetting.string() + "' 2>&1";
+                          out.string() + "' --key-setting '" + keySetting.string() + "'";
+    if (!catalogue.empty())
+        command += " --catalogue '" + catalogue.string() + "'";
+    command += " 2>&1";
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -199,6 +203,62 @@ TEST(TablePacker, RefusesAKeySettingThatHoldsNoKey) {
     EXPECT_NE(outcome.output.find("expected {\"Key\": \"<32 hex digits>\"}"), std::string::npos)
         << outcome.output;
     EXPECT_EQ(outcome.output.find("short"), std::string::npos);
+}
+
+// The tables against the catalogue: every unit row names a template, and
+// every unit profile is of a kind with a Normal row.
+struct CatalogueCase {
+    const char* name;
+    std::function<void(const fs::path& content)> edit;
+    const char* expected;
+};
+
+void PrintTo(const CatalogueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CatalogueChecks : public ::testing::TestWithParam<CatalogueCase> {};
+
+TEST_P(CatalogueChecks, RefuseWhatTheGameCouldNotSpawn) {
+    ScratchDir dir;
+    const fs::path content = ZembrantTest::SourceDir() / "content";
+    fs::copy(SOURCES, dir.Path() / "tables");
+    fs::copy_file(content / "catalogue.json", dir.Path() / "catalogue.json");
+    fs::create_directories(dir.Path() / "settings");
+    fs::copy(content / "settings" / "units", dir.Path() / "settings" / "units");
+    GetParam().edit(dir.Path());
+    Outcome outcome = RunPacker(dir.Path() / "tables", dir.Path() / "out", KEY_SETTING,
+                                dir.Path() / "catalogue.json");
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find(GetParam().expected), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, CatalogueChecks,
+    ::testing::Values(
+        CatalogueCase{"PrefabKeyWithoutTemplate",
+                      [](const fs::path& dir) {
+                          SetCell("Unit", 2, "prefab_key", "Unit_Nobody")(dir / "tables");
+                      },
+                      "Unit.json: row 3 (ID 1003), field \"prefab_key\": \"Unit_Nobody\" is not a "
+                      "template in the catalogue"},
+        CatalogueCase{
+            "ProfileOfAKindWithoutNormalRow",
+            [](const fs::path& dir) {
+                std::ofstream(dir / "settings" / "units" / "UnitProfile_Vagabond.json")
+                    << R"({"_unit": "None"})";
+            },
+            "settings/units/UnitProfile_Vagabond.json: field \"_unit\": None has no Normal "
+            "row in Unit"}),
+    [](const ::testing::TestParamInfo<CatalogueCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(TablePacker, TheGamesOwnTablesAndCatalogueAgree) {
+    ScratchDir dir;
+    Outcome outcome = RunPacker(SOURCES, dir.Path(), KEY_SETTING,
+                                ZembrantTest::SourceDir() / "content" / "catalogue.json");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
 }  // namespace
