@@ -26,6 +26,7 @@
 #include "game/data/DateTimeManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/popups/PopupManager.h"
+#include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/vfx/HapticManager.h"
@@ -96,12 +97,9 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {"SkillSelectionManager.Initialize",
-                                                   "PlayableUpgradeHelper.Initialize",
-                                                   "LobbyManager.Show",
-                                                   "AirBridgeManager.Initialize",
-                                                   "VexilGrowthLog.Initialize",
-                                                   "VexilGrowthLog.OnStartRetentionLog"};
+    static const std::vector<std::string> steps = {
+        "PlayableUpgradeHelper.Initialize", "LobbyManager.Show", "AirBridgeManager.Initialize",
+        "VexilGrowthLog.Initialize", "VexilGrowthLog.OnStartRetentionLog"};
     return steps;
 }
 
@@ -214,6 +212,8 @@ void GameInitializer::StartInitializers() {
         {"UnitInfoHelper.Initialize", [] { return Quarn::Units::UnitInfoHelper::Initialize(); }},
         {"PopupManager.Initialize",
          [] { return Quarn::Popup::PopupManager::Instance().Initialize(); }},
+        {"SkillSelectionManager.Initialize",
+         [] { return Quarn::Stage::SkillSelectionManager::Instance().Initialize(); }},
         {"AdsManager.Initialize",
          [] { return VexilFramework::Ads::AdsManager::Instance()->Initialize(false); }},
     };

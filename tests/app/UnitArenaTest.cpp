@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "game/data/GameInitializer.h"
 #include "game/stage/InGameManager.h"
+#include "game/stage/StageController.h"
 #include "game/units/PoolManager.h"
 #include "game/units/StandardUnit.h"
 #include "support/EngineTest.h"
@@ -45,6 +46,10 @@ protected:
         std::string error;
         EXPECT_TRUE(Zembrant::LoadBootScene(error)) << error;
         EXPECT_TRUE(Zembrant::StartScene(UnitArena::SCENE_NAME, error)) << error;
+        // The run's coins live in the stage model: a bare one keeps them.
+        auto* stage =
+            Engine::GameObject::Create("ArenaStage")->AddComponent<Quarn::Stage::StageController>();
+        Quarn::Stage::InGameManager::Instance().AttachStage(stage, nullptr);
         return Engine::World::Find(UnitArena::SCENE_NAME)->GetComponent<UnitArena>();
     }
 

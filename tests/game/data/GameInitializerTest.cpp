@@ -28,6 +28,7 @@
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
 #include "game/data/TimeData.h"
+#include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
 #include "services/ads/AdsManager.h"
@@ -132,9 +133,8 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     EXPECT_TRUE(Quarn::Units::PoolManager::Instance().IsInitialized());
     EXPECT_NE(Engine::World::Find("UnitPool"), nullptr);
     EXPECT_NE(Engine::World::Find("UnitPoolCanvas"), nullptr);
-    EXPECT_TRUE(
-        Logged("start-up finished; not in the game yet: SkillSelectionManager.Initialize, "
-               "PlayableUpgradeHelper.Initialize"));
+    EXPECT_TRUE(Logged("start-up finished; not in the game yet: PlayableUpgradeHelper.Initialize"));
+    EXPECT_TRUE(Quarn::Stage::SkillSelectionManager::Instance().IsInitialized());
 
     // The stamina clock runs: a point spent comes back after one interval.
     // Long frames from here on keep the interval's wait short.
