@@ -28,32 +28,35 @@ WatchRewardManager* WatchRewardManager::Instance() {
     return instance.get();
 }
 
-void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
-                               std::string rewardItem) {
+void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
+                               std::function<void()> onFailed) {
     using VexilFramework::Ads::AdsManager;
-    AdsManager::Instance()->ShowRewardedAd(
-        [grant = std::move(endWatchRewardCallback), tag = std::move(rewardItem)](bool watched) {
-            if (!watched) {
-                Engine::Log::Info("Reward Video 시청 실패");
-                return;
-            }
-            {
-                // The reward and the watched count are one action: one write,
-                // so a kill never keeps the one without the other.
-                Quarn::Data::SaveBatch batch;
-                if (grant)
-                    grant();
-                // Counted here, whoever listens, so the total holds even when
-                // attribution is off.
-                using Quarn::Data::DataManager;
-                if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
-                    save->UserData().UserRewardWatch();
-            }
-            AdsManager* ads = AdsManager::Instance();
-            if (ads && !ads->ImpressionAction.Empty())
-                ads->ImpressionAction.Invoke(tag, "");
-            Engine::Log::Info("Reward Video 시청 완료");
-        });
+    AdsManager::Instance()->ShowRewardedAd([grant = std::move(endWatchRewardCallback),
+                                            tag = std::move(rewardItem),
+                                            failed = std::move(onFailed)](bool watched) {
+        if (!watched) {
+            Engine::Log::Info("Reward Video 시청 실패");
+            if (failed)
+                failed();
+            return;
+        }
+        {
+            // The reward and the watched count are one action: one write,
+            // so a kill never keeps the one without the other.
+            Quarn::Data::SaveBatch batch;
+            if (grant)
+                grant();
+            // Counted here, whoever listens, so the total holds even when
+            // attribution is off.
+            using Quarn::Data::DataManager;
+            if (auto* save = DataManager::Instance().GetData<Quarn::Data::SaveData_User>())
+                save->UserData().UserRewardWatch();
+        }
+        AdsManager* ads = AdsManager::Instance();
+        if (ads && !ads->ImpressionAction.Empty())
+            ads->ImpressionAction.Invoke(tag, "");
+        Engine::Log::Info("Reward Video 시청 완료");
+    });
 }
 
 }  // namespace Quarn::Ads

@@ -13,7 +13,9 @@ public:
     // The grant runs at most once, on the main loop, after the advertisement
     // has closed with its reward earned; then the watched count is saved and
     // the placement is reported as an impression. Anything else only logs.
-    void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem);
+    // onFailed runs, on the main loop, when no reward was earned.
+    void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
+               std::function<void()> onFailed = {});
 };
 
 }  // namespace Quarn::Ads

@@ -7,13 +7,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/data/EnumNames.h"
+#include "game/data/ETutorial.h"
 #include "game/data/SaveData_User.h"
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/LayerFilter.h"
+#include "game/stage/ui/FoodWatchReward.h"
+#include "game/stage/ui/InGameSkillPanel.h"
 #include "game/stage/ui/InGameTopPanel.h"
 #include "game/stage/ui/InGameUnitPanel.h"
 #include "game/stage/ui/StageResultView.h"
+#include "game/stage/ui/TradeResearch.h"
+#include "game/stage/ui/UnitUpgradeView.h"
 #include "game/stage/ui/WarningPanel.h"
 #include "presentation/util/CameraUtil.h"
 
@@ -26,8 +31,13 @@ void InGameMainView::RegisterFields(Engine::ComponentRegistration<InGameMainView
     r.Field("_menuButton", &InGameMainView::_menuButton);
     r.Field("_pivotPanels", &InGameMainView::_pivotPanels);
     r.Field("_stageResultView", &InGameMainView::_stageResultView);
+    r.Field("_unitUpgradeView", &InGameMainView::_unitUpgradeView);
     r.Field("_topPanel", &InGameMainView::_topPanel);
     r.Field("unitPanel", &InGameMainView::unitPanel);
+    r.Field("_waveProgress", &InGameMainView::_waveProgress);
+    r.Field("_foodWatchReward", &InGameMainView::_foodWatchReward);
+    r.Field("_researchTrade", &InGameMainView::_researchTrade);
+    r.Field("_skillPanel", &InGameMainView::_skillPanel);
     r.Field("_warningPanel", &InGameMainView::_warningPanel);
     r.Field("_canvasGroup", &InGameMainView::_canvasGroup);
 }
@@ -46,10 +56,14 @@ void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::strin
     InitPanels();
     if (StageResultView* result = _stageResultView.Get())
         result->Init(OnStageToLobbyEvent);
+    if (UnitUpgradeView* upgrade = _unitUpgradeView.Get())
+        upgrade->Init();
     if (WarningPanel* warning = _warningPanel.Get())
         warning->Init();
     if (InGameTopPanel* top = _topPanel.Get())
         top->Init(stageName);
+    if (InGameSkillPanel* skills = _skillPanel.Get())
+        skills->Init();
     if (Engine::Button* menu = _menuButton.Get()) {
         menu->onClick.AddListener([] {
             Quarn::Popup::PopupManager::Instance().ShowPopup(Quarn::Popup::EPopup::InGameSetting);
@@ -57,6 +71,8 @@ void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::strin
         menu->onClick.AddListener([] { Engine::Log::Info("메뉴 버튼 클릭"); });
     }
     InitBotPanel(userData);
+    InitFoodWatchReward(userData);
+    InitTradeButtonView();
     _initialized = true;
 }
 
@@ -82,6 +98,11 @@ void InGameMainView::InitBotPanel(Quarn::Data::SaveData_User* userData) {
         return;
     panel->OnAddApple.Add(OnAddFood);
     panel->OnAddResearch.Add(OnAddResearch);
+    Engine::Ref<TradeResearch> trade = _researchTrade;
+    panel->OnAddResearch.Add([trade] {
+        if (TradeResearch* view = trade.Get())
+            view->ObserverButtonInteractable();
+    });
     panel->OnCreateUnit.Add(OnCreateBattleUnit);
     panel->OnGetCurrentResearch.Add(OnCurrentResearch);
     panel->OnGetCurrentCoin.Add(OnCurrentFood);
@@ -89,7 +110,50 @@ void InGameMainView::InitBotPanel(Quarn::Data::SaveData_User* userData) {
     panel->OnConsumeResearch.Add(OnConsumeResearch);
     panel->OnAppleGrowEffect.Add(OnTreeGrowEffect);
     panel->Init(userData != nullptr ? &userData->UnitData() : nullptr, nullptr,
-                userData != nullptr ? &userData->TutorialData() : nullptr, nullptr);
+                userData != nullptr ? &userData->TutorialData() : nullptr, _unitUpgradeView.Get());
+}
+
+// The panel shows once unit 1003 is unlocked; before the first-ad tutorial
+// its reward comes through the tutorial without an advertisement.
+void InGameMainView::InitFoodWatchReward(Quarn::Data::SaveData_User* userData) {
+    FoodWatchReward* reward = _foodWatchReward.Get();
+    if (reward == nullptr)
+        return;
+    bool active = userData != nullptr && userData->UnitData().IsUnlockedUnit(FOOD_REWARD_UNIT_ID);
+    bool tutorialDone = userData != nullptr && userData->TutorialData().IsSuccessTutorial(
+                                                   Quarn::Data::ETutorial::FirstAdWatch);
+    reward->OnFoodReward.Add(OnAddFood);
+    reward->OnResearchReward.Add(OnAddResearch);
+    Engine::Ref<InGameUnitPanel> panel = unitPanel;
+    reward->OnResearchReward.Add([panel] {
+        if (InGameUnitPanel* shown = panel.Get())
+            shown->RefreshUpgradeButton();
+    });
+    reward->Init(active, tutorialDone, userData != nullptr ? &userData->TutorialData() : nullptr);
+}
+
+void InGameMainView::InitTradeButtonView() {
+    TradeResearch* trade = _researchTrade.Get();
+    if (trade == nullptr)
+        return;
+    Engine::Ref<TradeResearch> tradeRef(trade);
+    auto refresh = [tradeRef] {
+        if (TradeResearch* view = tradeRef.Get())
+            view->ObserverButtonInteractable();
+    };
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->OnConsumeResearch.Add([refresh](int) { refresh(); });
+    if (FoodWatchReward* reward = _foodWatchReward.Get())
+        reward->OnResearchReward.Add(refresh);
+    trade->OnConsumeResearch.Add(OnConsumeResearch);
+    trade->OnAddAppleAmount.Add(OnAddFood);
+    trade->OnGetResearch.Add(OnCurrentResearch);
+    Engine::Ref<InGameUnitPanel> panel = unitPanel;
+    trade->OnConsumeResearch.Add([panel](int) {
+        if (InGameUnitPanel* shown = panel.Get())
+            shown->RefreshUpgradeButton();
+    });
+    trade->Init(true);
 }
 
 PivotPanel* InGameMainView::Panel(EPanel type) const {
@@ -124,11 +188,21 @@ void InGameMainView::EliteWaveWarning() {
         warning->Show();
 }
 
-// The research trade button re-reads the research it may trade; this HUD
-// has none yet.
-void InGameMainView::TradeViewObserverResearch() {}
+void InGameMainView::TradeViewObserverResearch() {
+    if (TradeResearch* trade = _researchTrade.Get())
+        trade->ObserverButtonInteractable();
+}
 
-void InGameMainView::ObserverTradeView() {}
+void InGameMainView::ObserverTradeView() {
+    TradeViewObserverResearch();
+}
+
+void InGameMainView::AddSkill(const std::shared_ptr<BaseSkillInfo>& info,
+                              const std::shared_ptr<Engine::Sprite>& thumbnail,
+                              std::function<void()> callback) {
+    if (InGameSkillPanel* skills = _skillPanel.Get())
+        skills->AddSkillCard(info, thumbnail, std::move(callback));
+}
 
 void InGameMainView::CoinDropEffect(int coin) {
     if (InGameTopPanel* top = _topPanel.Get())
