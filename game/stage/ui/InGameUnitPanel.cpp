@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/CompositeFormat.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/DataContainer.h"
 #include "framework/data/GetData.h"
 #include "framework/data/rows/UnitData.h"
 #include "framework/data/rows/UnitEvolutionData.h"
@@ -44,6 +45,16 @@ using Vexil::Mendro::EUnit;
 using Vexil::Mendro::EUnitType;
 using Vexil::Util::DataControl::GetData;
 using VexilFramework::Util::Format;
+
+namespace {
+
+// Find answers a default row for a missing id; an evolution needs real ones.
+template <class TData>
+bool HasRow(int32_t id) {
+    return Vexil::Util::DataControl::DataContainer<int32_t, TData>::DataMap().Find(id) != nullptr;
+}
+
+}  // namespace
 
 ZEMBRANT_REGISTER_COMPONENT(InGameUnitPanel, "InGameUnitPanel", InGameUnitPanel::RegisterFields(r));
 
@@ -288,7 +299,7 @@ void InGameUnitPanel::RequestEvolution(UnitPanel& button) {
     // left out and the others still evolve to the unit their card shows.
     std::vector<int32_t> candidates;
     for (int32_t id : row->nextUnit_Ids) {
-        if (GetData<UnitEvolutionData>::Find(id) && GetData<Vexil::Mendro::UnitData>::Find(id))
+        if (HasRow<UnitEvolutionData>(id) && HasRow<Vexil::Mendro::UnitData>(id))
             candidates.push_back(id);
     }
     if (candidates.empty()) {
