@@ -25,11 +25,13 @@ std::string Usage() {
            "  --data-dir DIR      keep the save, timers and preferences in DIR\n"
            "  --seed N            seed the random source with N\n"
            "  --language CODE     play in this language (for example en, zh-TW)\n"
-           "  --script FILE       run the commands of FILE (wait, tap, tap-object, finger-down,\n"
-           "                      finger-move, finger-up, wheel, key-down, key-up, key,\n"
-           "                      screenshot, quit)\n"
+           "  --script FILE       run the commands of FILE (wait, tap, tap-object, wait-object,\n"
+           "                      finger-down, finger-move, finger-up, wheel, key-down, key-up,\n"
+           "                      key, screenshot, quit)\n"
            "  --scene NAME        after start-up, show the scene NAME (UnitArena: two groups of "
            "units fight)\n"
+           "  --stage N           go straight into stage N once the game has started (it must\n"
+           "                      be open in the save; no stamina is paid)\n"
            "  --help              show this text\n";
 }
 
@@ -91,6 +93,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.scene = *v;
+        } else if (arg == "--stage") {
+            const std::string* v = value("a stage number");
+            if (!v)
+                return result;
+            if (!ParseNumber(*v, o.stage) || o.stage <= 0) {
+                result.error = "--stage needs a positive whole number, not '" + *v + "'";
+                return result;
+            }
         } else if (arg == "--script") {
             const std::string* v = value("a file path");
             if (!v)
@@ -101,6 +111,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (!o.scene.empty() && o.stage > 0)
+        result.error = "--scene and --stage each choose what to show: give one of them";
     return result;
 }
 

@@ -17,6 +17,7 @@ struct Options {
     std::string language;
     std::string script;
     std::string scene;  // a scene shown once start-up has finished
+    int stage = 0;      // 0: start in the lobby
 };
 
 struct ParseResult {

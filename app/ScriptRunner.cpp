@@ -197,6 +197,15 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, bool canScreenshot
             reason = "screenshot needs the window back end; drop --headless";
             return std::nullopt;
         }
+    } else if (name == "wait-object") {
+        c.kind = Kind::WaitObject;
+        size_t cut = rest.find_last_of(" \t");
+        std::string_view count = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
+        c.argument = cut == std::string_view::npos ? "" : std::string(Trim(rest.substr(0, cut)));
+        if (c.argument.empty() || !Number(count, c.frames) || c.frames <= 0) {
+            reason = "wait-object needs a path and a positive whole number of frames";
+            return std::nullopt;
+        }
     } else if (name == "quit") {
         c.kind = Kind::Quit;
         if (words.size() != 1) {
@@ -257,6 +266,8 @@ ScriptRunner::State ScriptRunner::BeforeFrame() {
         --_waiting;
         return _state;
     }
+    if (_awaited != nullptr && AwaitObject() != Step::Next)
+        return _state;
     while (_next < _commands.size()) {
         Step step = Run(_commands[_next++]);
         if (step == Step::Stop)
@@ -272,6 +283,21 @@ ScriptRunner::Step ScriptRunner::Fail(const ScriptCommand& command, const std::s
     _error = _fileName + ":" + std::to_string(command.line) + ": " + reason;
     _state = State::Failed;
     return Step::Stop;
+}
+
+ScriptRunner::Step ScriptRunner::AwaitObject() {
+    Engine::GameObject* go = Engine::World::Find(_awaited->argument);
+    if (go != nullptr && go->ActiveInHierarchy()) {
+        _awaited = nullptr;
+        return Step::Next;
+    }
+    if (_awaitLeft-- <= 0) {
+        const ScriptCommand* failed = _awaited;
+        _awaited = nullptr;
+        return Fail(*failed, "'" + failed->argument + "' did not show within " +
+                                 std::to_string(failed->frames) + " frames");
+    }
+    return Step::Yield;
 }
 
 ScriptRunner::Step ScriptRunner::Tap(float pixelX, float pixelY) {
@@ -350,6 +376,10 @@ ScriptRunner::Step ScriptRunner::Run(const ScriptCommand& c) {
                 return Fail(c, "'" + c.argument + "' is off the screen");
             return Tap(centre.x, centre.y);
         }
+        case Kind::WaitObject:
+            _awaited = &c;
+            _awaitLeft = c.frames;
+            return AwaitObject();
         case Kind::FingerDown:
         case Kind::FingerMove:
         case Kind::FingerUp:

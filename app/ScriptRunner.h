@@ -7,6 +7,8 @@
 //   tap X Y                press and release there (two frames)
 //   tap-object PATH        the same at the centre of the named UI object
 //                          ("Canvas/Panel/Button", as World::Find reads it)
+//   wait-object PATH N     let frames run until the named object is active,
+//                          at most N of them (a stage's HUD, a result view)
 //   finger-down ID X Y     put finger ID (0 to 9) down there
 //   finger-move ID X Y     move a finger that is down
 //   finger-up ID           lift it where it is
@@ -35,6 +37,7 @@ struct ScriptCommand {
         Wait,
         Tap,
         TapObject,
+        WaitObject,
         FingerDown,
         FingerMove,
         FingerUp,
@@ -53,7 +56,7 @@ struct ScriptCommand {
     int finger = 0;
     int key = 0;           // an Engine::KeyCode
     float amount = 0.0f;   // wheel notches
-    std::string argument;  // path of tap-object and screenshot
+    std::string argument;  // path of tap-object, wait-object and screenshot
 };
 
 struct ScriptParseResult {
@@ -80,6 +83,8 @@ public:
 private:
     enum class Step { Next, Yield, Stop };
     Step Run(const ScriptCommand& command);
+    // Whether the awaited object is here; a wait that runs out fails.
+    Step AwaitObject();
     Step Tap(float pixelX, float pixelY);
     Step Fail(const ScriptCommand& command, const std::string& reason);
     void Queue(const ScriptCommand& command);
@@ -88,6 +93,8 @@ private:
     std::string _fileName;
     size_t _next = 0;
     int64_t _waiting = 0;
+    const ScriptCommand* _awaited = nullptr;  // the wait-object under way
+    int64_t _awaitLeft = 0;
     // Events for the frame after the one now let run (a tap's release).
     std::vector<Engine::PlatformEvent> _nextFrame;
     std::map<int, Engine::Vector2> _fingers;  // where each finger is, in pixels

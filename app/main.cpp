@@ -6,6 +6,7 @@
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "app/StageLaunch.h"
 #include "app/UnitArena.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         Engine::Runtime::Shutdown();
         return 1;
     }
+    Zembrant::StageLaunch* launch = o.stage > 0 ? Zembrant::StageLaunch::Create(o.stage) : nullptr;
     int status = 0;
     int64_t frames = 0;
     if (!o.script.empty()) {
@@ -121,6 +123,10 @@ int main(int argc, char** argv) {
         status = 0;
         if (o.frames == 0 || frames < o.frames)
             Engine::Runtime::Run(o.frames == 0 ? 0 : o.frames - frames);
+    }
+    if (launch != nullptr && launch->GetState() == Zembrant::StageLaunch::State::Refused) {
+        std::fprintf(stderr, "zembrant: %s\n", launch->Error().c_str());
+        status = 2;
     }
     if (!o.screenshot.empty()) {
         if (!Engine::Runtime::GetBackend().SaveScreenshot(o.screenshot, error)) {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -84,6 +86,7 @@ Engine::Task<void> StageController::Init(int stageLevel, int userMaxStageLevel, 
     BuildNavigation();
     ArtifactUpward();
     Quarn::SimpleLoading::SimpleLoadingManager::Instance().FadeOut(nullptr);
+    _startTime = Engine::Time::TimeAsDouble();
 }
 
 // The camps take copies of the handlers subscribed by now.
@@ -278,6 +281,10 @@ void StageController::CheckDefeatCamp(ECampTeam team) {
         return;
     _isFinished = true;
     EResult result = team == ECampTeam::Human ? EResult::Defeat : EResult::Victory;
+    int seconds = static_cast<int>(Engine::Time::TimeAsDouble() - _startTime);
+    Engine::Log::Info("StageController: stage " + std::to_string(_stageLevel) + " ends in " +
+                      (result == EResult::Victory ? "victory" : "defeat") + " after " +
+                      std::to_string(seconds) + " s");
     if (result == EResult::Victory && _stageLevel >= _userMaxStageLevel)
         OnNextStageOpen.Invoke(_stageLevel + 1);
     if (_agentController)
@@ -300,6 +307,8 @@ void StageController::GetResultView(EResult result) {
     data.StageNumber = 1;
     data.GetCoin = RewardCoins(_coin);
     data.GetDiamond = _diamond;
+    Engine::Log::Info("StageController: the result shows " + std::to_string(data.GetCoin) +
+                      " coins and " + std::to_string(data.GetDiamond) + " diamonds");
     auto* save = Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
     data.IsActiveRewardButton =
         save != nullptr && save->UnitData().IsUnlockedUnit(

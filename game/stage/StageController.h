@@ -148,6 +148,8 @@ private:
     int _diamond = 0;
     bool _isFinished = false;
     bool _released = false;
+    // Game time when the stage was ready, for the log line of its end.
+    double _startTime = 0.0;
     Engine::RoutineHandle _resultDelay;
 };
 

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownKey", "key Shift",
                 "run.txt:1: key needs a key name such as Space, B, Alpha1 or Escape"},
         BadLine{"KeyUpNotHeld", "key-up Space", "run.txt:1: Space is not held"},
-        BadLine{"WheelWithoutNotches", "wheel", "run.txt:1: wheel needs a number of notches"}),
+        BadLine{"WheelWithoutNotches", "wheel", "run.txt:1: wheel needs a number of notches"},
+        BadLine{"WaitObjectWithoutFrames", "wait-object Canvas/Panel",
+                "run.txt:1: wait-object needs a path and a positive whole number of frames"},
+        BadLine{"WaitObjectZeroFrames", "wait-object Canvas/Panel 0",
+                "run.txt:1: wait-object needs a path and a positive whole number of frames"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptParsing, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
@@ -130,6 +134,26 @@ TEST_F(ScriptRunnerTest, AMissingOrHiddenObjectStopsTheScriptAtItsLine) {
     Run("tap-object Canvas/Panel/Play", ScriptRunner::State::Failed);
     EXPECT_EQ(error, "run.txt:1: 'Canvas/Panel/Play' is not active");
     EXPECT_EQ(clicks, 0);
+}
+
+// The wait ends on the frame the object shows, or fails when it never does.
+TEST_F(ScriptRunnerTest, WaitObjectRunsFramesUntilTheObjectShows) {
+    GameObject* panel = Engine::World::Find("Canvas/Panel");
+    panel->SetActive(false);
+    auto parsed = ParseScript("wait-object Canvas/Panel/Play 50\nquit", "run.txt", false);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ScriptRunner runner(parsed.commands, "run.txt");
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_EQ(runner.BeforeFrame(), ScriptRunner::State::Running) << frame;
+        Step();
+    }
+    panel->SetActive(true);
+    EXPECT_EQ(runner.BeforeFrame(), ScriptRunner::State::Quit);
+
+    panel->SetActive(false);
+    int frames = Run("wait-object Canvas/Panel/Play 20\nquit", ScriptRunner::State::Failed);
+    EXPECT_EQ(error, "run.txt:1: 'Canvas/Panel/Play' did not show within 20 frames");
+    EXPECT_EQ(frames, 20);
 }
 
 TEST_F(ScriptRunnerTest, AScreenshotWithoutAFrameFailsAtItsLine) {

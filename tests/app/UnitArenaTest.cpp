@@ -46,9 +46,9 @@ protected:
         std::string error;
         EXPECT_TRUE(Zembrant::LoadBootScene(error)) << error;
         EXPECT_TRUE(Zembrant::StartScene(UnitArena::SCENE_NAME, error)) << error;
-        // The run's coins live in the stage model: a bare one keeps them.
+        // The arena is no stage: a bare stage model keeps the run's loot.
         auto* stage =
-            Engine::GameObject::Create("ArenaStage")->AddComponent<Quarn::Stage::StageController>();
+            Engine::GameObject::Create("Stage")->AddComponent<Quarn::Stage::StageController>();
         Quarn::Stage::InGameManager::Instance().AttachStage(stage, nullptr);
         return Engine::World::Find(UnitArena::SCENE_NAME)->GetComponent<UnitArena>();
     }

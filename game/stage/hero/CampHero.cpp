@@ -23,6 +23,7 @@
 #include "game/units/UnitAnimations.h"
 #include "game/units/UpgradeStatus.h"
 #include "game/units/ability/AbilityFactory.h"
+#include "game/units/attack/AimPoint.h"
 #include "game/vfx/HapticManager.h"
 #include "presentation/pool/CacheCollider2D.h"
 #include "presentation/vfx/VFXManager.h"
@@ -265,9 +266,9 @@ void CampHero::Attack(int32_t damage) {
         _targetUnit.Reset();
         return;
     }
-    Engine::Transform* root = battleable->TF_Transform();
-    if (root == nullptr || Engine::Vector3::Distance(GetTransform()->Position(), root->Position()) >
-                               Status.AttackRange())
+    // Measured to the point the battle state closes in on (see HeroBattleState).
+    if (Quarn::Units::AimDistance(GetTransform()->Position(), _attackType, *battleable) >
+        Status.AttackRange())
         return;
     OnAttack(damage);
     _targetUnit.Reset();

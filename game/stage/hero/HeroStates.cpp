@@ -10,6 +10,7 @@
 #include "game/stage/hero/HeroModel.h"
 #include "game/units/UnitAgent.h"
 #include "game/units/UnitAnimations.h"
+#include "game/units/attack/AimPoint.h"
 
 namespace Quarn::Stage {
 
@@ -51,13 +52,16 @@ void HeroBattleState::Enter() {
     _attackDuration = _attackDelay;
 }
 
+// Chase, swing and blow measure to the same point of the target, the one
+// the hero's attack type aims at: a hero never stands in range of one point
+// and out of range of the other, losing every blow.
 float HeroBattleState::DistanceToTarget() const {
     Quarn::Units::IHitable* target = Owner->TargetUnit();
     Quarn::Units::IBattleable* battleable = target != nullptr ? target->Battleable() : nullptr;
-    Engine::Transform* aim = battleable != nullptr ? battleable->HitArea() : nullptr;
-    if (aim == nullptr)
+    if (battleable == nullptr)
         return std::numeric_limits<float>::max();
-    return Engine::Vector3::Distance(Owner->GetTransform()->Position(), aim->Position());
+    return Quarn::Units::AimDistance(Owner->GetTransform()->Position(), Owner->AttackType(),
+                                     *battleable);
 }
 
 void HeroBattleState::OnUpdate() {
@@ -71,7 +75,9 @@ void HeroBattleState::OnUpdate() {
     _attackDuration += Engine::Time::DeltaTime();
     if (Owner->IsMovement && DistanceToTarget() > _attackRange) {
         SetModelBool(Owner, UnitAnimations::ANIM_MOVE, true);
-        Agent->SetDestination(target->Battleable()->HitArea()->Position());
+        if (Engine::Transform* aim =
+                Quarn::Units::AimTransform(Owner->AttackType(), *target->Battleable()))
+            Agent->SetDestination(aim->Position());
         Agent->Resume();
         return;
     }
