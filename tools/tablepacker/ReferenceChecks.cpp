@@ -140,6 +140,15 @@ void CheckStageRows(Checker& checker, const std::set<std::string>& keys) {
     checker.EachRow<StageRow>([&](const StageRow& row, const Report& report) {
         NeedKey(keys, row.stage_name, "stage_name", report);
         NeedIds(waves, row.wave_ids, "wave_ids", "AgentWave", report);
+        // The stage fills its pool with every wave unit as Normal before it
+        // starts, elite waves' units too; the wave's own class is checked
+        // with the wave.
+        for (int32_t id : row.wave_ids) {
+            auto wave = GetData<AgentWaveData>::Find(id, true);
+            if (wave && wave->EUnit != EUnit::None && !HasUnitRow(wave->EUnit, EClass::Normal))
+                report("wave_ids", "wave " + std::to_string(id) + "'s " + EnumText(wave->EUnit) +
+                                       " has no Normal row in Unit");
+        }
         NeedIds(heroes, {row.hero_id}, "hero_id", "Hero", report);
         for (EUnit unit : row.EUnit) {
             if (!HasUnitRow(unit, EClass::Normal))

@@ -146,6 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                          rows[1]["EClass"] = "Elite";
                      }),
             "AgentWave.json: row 2 (ID 102), field \"EUnit\": Vagabond has no Elite row in Unit"},
+        BrokenSource{"EliteWaveUnitWithoutNormalRow",
+                     EditRows("Unit",
+                              [](Engine::Json& rows) {
+                                  for (auto& row : rows) {
+                                      if (row["ID"] == 2021)
+                                          row["EClass"] = "Boss";
+                                  }
+                              }),
+                     "Stage.json: row 1 (ID 1), field \"wave_ids\": wave 101's Walker has no "
+                     "Normal row in Unit"},
         BrokenSource{"MissingStage", SetCell("Milestone", 0, "stage_ID", 99),
                      "Milestone.json: row 1 (ID 1), field \"stage_ID\": 99 has no row in Stage"},
         BrokenSource{"MissingReward", SetCell("Milestone", 0, "Reward_ID", 99),
