@@ -12,12 +12,16 @@
 #include "framework/data/rows/UnitEvolutionData.h"
 #include "game/data/ETutorial.h"
 #include "game/data/UnitUpgradeDataExtension.h"
+#include "game/stage/skill/BaseSkillInfo.h"
 #include "game/stage/tutorial/StageTutorialSteps.h"
 #include "game/stage/ui/FoodWatchReward.h"
+#include "game/stage/ui/InGameSkillPanel.h"
 #include "game/stage/ui/InGameTopPanel.h"
 #include "game/stage/ui/PivotPanel.h"
+#include "game/stage/ui/StageResultView.h"
 #include "game/stage/ui/TradeResearch.h"
 #include "game/stage/ui/UnitUpgradeView.h"
+#include "presentation/util/CurrencyFormater.h"
 #include "presentation/util/TimeUtil.h"
 #include "tests/game/stage/HudTest.h"
 
@@ -256,6 +260,87 @@ TEST_F(HudTest, TheStageEndStopsProductionAndFadesTheHud) {
     EXPECT_EQ(view->Panel(EPanel::Bottom)->Alpha(), 0.0f);
     view->EndStage();
     EXPECT_EQ(view->Panel(EPanel::Bottom)->Alpha(), 0.0f);
+}
+
+}  // namespace
+}  // namespace StageTests
+
+namespace StageTests {
+namespace {
+
+struct ResultCase {
+    const char* name;
+    Quarn::Stage::EResult result;
+    int coins;
+    int diamonds;
+    bool rewardButton;
+};
+
+class ResultViewTest : public HudTest, public ::testing::WithParamInterface<ResultCase> {};
+
+// The panel of the result, its coins and doubled coins, the diamonds only
+// when there are some, the doubled reward only when offered.
+TEST_P(ResultViewTest, ShowsWhatTheResultHolds) {
+    const ResultCase& c = GetParam();
+    Open();
+    view->EndStage();
+    view->ShowResultPanel({c.result, 1, c.coins, c.diamonds, c.rewardButton});
+    Quarn::Stage::StageResultView* result = view->ResultView();
+    ASSERT_TRUE(result->IsShown());
+    bool victory = c.result == Quarn::Stage::EResult::Victory;
+    EXPECT_EQ(result->ResultPanel(Quarn::Stage::EResult::Victory)->ActiveSelf(), victory);
+    EXPECT_EQ(result->ResultPanel(Quarn::Stage::EResult::Defeat)->ActiveSelf(), !victory);
+    EXPECT_EQ(result->ResultAnimator()->GetBool(Quarn::Stage::StageResultView::ANIM_WINNER),
+              victory);
+    EXPECT_EQ(result->DiamondPanel()->ActiveSelf(), c.diamonds > 0);
+    EXPECT_EQ(result->RVRewardButton()->GetGameObject()->ActiveSelf(), c.rewardButton);
+    EXPECT_TRUE(result->NormalRewardButton()->interactable);
+    EXPECT_EQ(result->CoinText()->text, Quarn::Util::CurrencyFormater::FormatNumber(c.coins));
+    EXPECT_EQ(result->RewardCoinText()->text,
+              Quarn::Util::CurrencyFormater::FormatNumber(2.0 * c.coins));
+    result->NormalRewardButton()->Press();
+    result->NormalRewardButton()->Press();
+    EXPECT_EQ(lobby, std::vector<bool>{false}) << "one leave, without the doubled reward";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultViewTest,
+    ::testing::Values(
+        ResultCase{"VictoryWithDiamonds", Quarn::Stage::EResult::Victory, 1234, 25, true},
+        ResultCase{"VictoryWithoutTheAdvertisement", Quarn::Stage::EResult::Victory, 80, 0, false},
+        ResultCase{"DefeatWithoutDiamonds", Quarn::Stage::EResult::Defeat, 310, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A passive card works when shown; an active one on a tap, then not again
+// until its cool-down has passed; a type that is neither logs and hides.
+TEST_F(HudTest, SkillCardsWorkByTheirType) {
+    Open();
+    auto make = [](const char* type, float coolTime) {
+        auto info = std::make_shared<Quarn::Stage::BaseSkillInfo>();
+        info->Init(type, "Card", nullptr, "", "", "", false, 1.0f, 0.0f, coolTime);
+        return info;
+    };
+    int passive = 0;
+    view->AddSkill(make("passive", 0.0f), nullptr, [&passive] { ++passive; });
+    EXPECT_EQ(passive, 1);
+
+    int active = 0;
+    Quarn::Stage::SkillCard* card =
+        view->SkillPanel()->AddSkillCard(make("ACTIVE", 1.0f), nullptr, [&active] { ++active; });
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(active, 0);
+    card->CardButton()->Press();
+    card->CardButton()->Press();
+    EXPECT_EQ(active, 1) << "cooling down";
+    Step(31);
+    card->CardButton()->Press();
+    EXPECT_EQ(active, 2);
+
+    Quarn::Stage::SkillCard* wrong =
+        view->SkillPanel()->AddSkillCard(make("Toggle", 0.0f), nullptr, [] {});
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_FALSE(wrong->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(LinesWith("의 스킬타입 설정값 오류: Toggle"), 1u);
 }
 
 }  // namespace
