@@ -52,8 +52,32 @@ void InGameMainView::CanvasSetting() {
     canvas->sortingOrder = LayerFilter::MAIN_VIEW_LAYER_ORDER;
 }
 
+// A template without one of its views runs without it and says so once.
+void InGameMainView::ReportMissingParts() const {
+    std::string missing;
+    auto need = [&missing](bool present, const char* name) {
+        if (!present)
+            missing += missing.empty() ? name : std::string(", ") + name;
+    };
+    need(_stageResultView.Get() != nullptr, "_stageResultView");
+    need(_unitUpgradeView.Get() != nullptr, "_unitUpgradeView");
+    need(_topPanel.Get() != nullptr, "_topPanel");
+    need(unitPanel.Get() != nullptr, "unitPanel");
+    need(_foodWatchReward.Get() != nullptr, "_foodWatchReward");
+    need(_researchTrade.Get() != nullptr, "_researchTrade");
+    need(_skillPanel.Get() != nullptr, "_skillPanel");
+    need(_warningPanel.Get() != nullptr, "_warningPanel");
+    need(_menuButton.Get() != nullptr, "_menuButton");
+    for (EPanel type : {EPanel::Top, EPanel::Middle, EPanel::Bottom, EPanel::Full})
+        need(Panel(type) != nullptr, EPanelName(type));
+    if (!missing.empty())
+        Engine::Log::Error("InGameMainView: the HUD template has no " + missing +
+                           "; the HUD runs without them");
+}
+
 void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::string& stageName) {
     InitPanels();
+    ReportMissingParts();
     if (StageResultView* result = _stageResultView.Get())
         result->Init(OnStageToLobbyEvent);
     if (UnitUpgradeView* upgrade = _unitUpgradeView.Get())

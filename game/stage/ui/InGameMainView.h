@@ -113,6 +113,7 @@ public:
 
 private:
     void InitPanels();
+    void ReportMissingParts() const;
     void InitBotPanel(Quarn::Data::SaveData_User* userData);
     void InitFoodWatchReward(Quarn::Data::SaveData_User* userData);
     void InitTradeButtonView();

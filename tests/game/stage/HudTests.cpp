@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "framework/data/ConfigValues.h"
 #include "framework/data/GetData.h"
@@ -248,6 +249,28 @@ TEST_F(HudTest, TheTradeTurnsOneResearchIntoFoodForTheHandlersOfTheStart) {
     EXPECT_EQ(research, 1.0f);
     EXPECT_EQ(food, static_cast<float>(ConfigValues::GetIntValue("BEAKER_TO_APPLE")));
     EXPECT_EQ(late, 0);
+}
+
+// A template without its trade and its Full panel (which holds the result
+// and the evolution choice): one line names them and the rest works.
+TEST_F(HudTest, AHudTemplateMissingAPartSaysSoOnceAndRunsWithoutIt) {
+    Quarn::Lobby::PlayableUpgradeHelper::Initialize();
+    view = Engine::Assets::Instantiate<InGameMainView>("InGameMainCanvas");
+    ASSERT_NE(view, nullptr);
+    Engine::Destroy(view->ResearchTrade());
+    Engine::Destroy(Engine::World::Find("InGameMainCanvas/Full"));
+    Step();
+    view->OnCurrentFood.Add([this] { return food; });
+    view->OnCreateBattleUnit.Add(
+        [this](auto, auto, EUnit unit, auto) { created.push_back({unit}); });
+    view->OnConsumeFood.Add([this](int n) { food -= static_cast<float>(n); });
+    view->Init(save, "스테이지_교외");
+    EXPECT_EQ(LinesWith("InGameMainView: the HUD template has no _stageResultView, "
+                        "_unitUpgradeView, _researchTrade, Full; the HUD runs without them"),
+              1u);
+    food = 100.0f;
+    Line(0)->CreateButton()->Press();
+    EXPECT_EQ(created.size(), 1u);
 }
 
 TEST_F(HudTest, TheStageEndStopsProductionAndFadesTheHud) {

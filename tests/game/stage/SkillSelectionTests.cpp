@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/data/UnitAbilityExtension.h"
+#include "framework/data/rows/UnitAbilityData.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/stage/InGameManager.h"
 #include "game/stage/StageController.h"
@@ -22,6 +24,7 @@
 #include "game/units/SkillBookItem.h"
 #include "presentation/util/TimeUtil.h"
 #include "tests/game/units/BattleTest.h"
+#include "tests/presentation/PresentationTest.h"
 
 namespace StageTests {
 namespace {
@@ -150,6 +153,17 @@ TEST_F(SkillOfferTest, TheResearchCardShowsWhatTheSkillGrants) {
         << card->ValueText()->text;
     Tap(card);
     EXPECT_EQ(stage->CurrentResearch() - before, static_cast<float>(shown));
+}
+
+// A unit ability table without the skill's row: the skill grants nothing
+// and says so in one line.
+TEST_F(SkillOfferTest, ASkillWhoseAbilityRowIsMissingSaysSoAndGrantsNothing) {
+    PresentationTests::LoadRows<Vexil::Mendro::UnitAbilityData>("[]");
+    Vexil::Mendro::UnitAbilityExtension::Reset();
+    Vexil::Mendro::UnitAbilityExtension::CachingData();
+    Skills().GetTactics(Quarn::Stage::ESkill::DoubleAttack)->ApplySkill();
+    EXPECT_EQ(LinesWith("the unit ability table has no DoubleAttack row; the skill grants nothing"),
+              1u);
 }
 
 struct MissingPart {
