@@ -20,6 +20,7 @@
 #include "game/stage/ui/TradeResearch.h"
 #include "game/stage/ui/UnitUpgradeView.h"
 #include "game/stage/ui/WarningPanel.h"
+#include "game/stage/ui/WaveProgress.h"
 #include "presentation/util/CameraUtil.h"
 
 namespace Quarn::Stage {
@@ -188,6 +189,8 @@ PivotPanel* InGameMainView::Panel(EPanel type) const {
 void InGameMainView::Release() {
     if (StageResultView* result = _stageResultView.Get())
         result->Release();
+    if (WaveProgress* waves = _waveProgress.Get())
+        waves->Release();
     OnStageToLobbyEvent.Clear();
     Engine::Destroy(GetGameObject());
 }
@@ -219,6 +222,12 @@ void InGameMainView::TradeViewObserverResearch() {
 
 void InGameMainView::ObserverTradeView() {
     TradeViewObserverResearch();
+}
+
+void InGameMainView::ShowWavePanel(const std::shared_ptr<Engine::Sprite>& sprite, int count,
+                                   float time, bool isElite) {
+    if (WaveProgress* waves = _waveProgress.Get())
+        waves->SetWaveProgress(sprite, count, time, isElite);
 }
 
 void InGameMainView::AddSkill(const std::shared_ptr<BaseSkillInfo>& info,

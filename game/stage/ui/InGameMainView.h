@@ -43,6 +43,7 @@ class StageResultView;
 class TradeResearch;
 class UnitUpgradeView;
 class WarningPanel;
+class WaveProgress;
 
 class InGameMainView : public Quarn::Util::BehaviourBase {
 public:
@@ -95,6 +96,9 @@ public:
     void RandomUpgradeUnit();
     void AddSkill(const std::shared_ptr<BaseSkillInfo>& info,
                   const std::shared_ptr<Engine::Sprite>& thumbnail, std::function<void()> callback);
+    // Nothing in a stage calls it: the strip stays as the template has it.
+    void ShowWavePanel(const std::shared_ptr<Engine::Sprite>& sprite, int count, float time,
+                       bool isElite);
     void ReleaseBotPanel(const CreateUnitEventHandler& onCreateUnit,
                          const Engine::Event<void(int)>& onAddApple);
 
@@ -125,7 +129,7 @@ private:
     Engine::Ref<UnitUpgradeView> _unitUpgradeView;
     Engine::Ref<InGameTopPanel> _topPanel;
     Engine::Ref<InGameUnitPanel> unitPanel;
-    Engine::Ref<Engine::GameObject> _waveProgress;
+    Engine::Ref<WaveProgress> _waveProgress;
     Engine::Ref<FoodWatchReward> _foodWatchReward;
     Engine::Ref<TradeResearch> _researchTrade;
     Engine::Ref<InGameSkillPanel> _skillPanel;
