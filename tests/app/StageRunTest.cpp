@@ -4,6 +4,8 @@
 // a stage that cannot be built giving the lobby back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/BootScene.h"
@@ -12,9 +14,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/HeroDataExtension.h"
+#include "framework/data/StageDataExtension.h"
 #include "framework/data/TableEnums.h"
 #include "framework/data/rows/ConfigData.h"
+#include "framework/data/rows/HeroData.h"
+#include "framework/data/rows/StageData.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
@@ -26,6 +33,7 @@
 #include "game/stage/InGameManager.h"
 #include "game/stage/StageController.h"
 #include "game/stage/hero/CampHero.h"
+#include "game/stage/hero/HeroWorldCanvas.h"
 #include "game/stage/orchard/AppleTreeController.h"
 #include "game/units/PoolManager.h"
 #include "presentation/overlays/SimpleLoadingManager.h"
@@ -235,20 +243,26 @@ TEST_F(StageRunTest, TheMenuExitIsWiredAtTheFirstStageWhenThePopupCameLate) {
     ExpectTheStageGoneForGood();
 }
 
-// The game's config with one value changed, as a broken table would give it.
-void UseConfigValue(const std::string& key, const std::string& value) {
-    auto text =
-        Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" / "Config.json");
+// One of the game's tables with one cell changed, as a broken table would
+// give it.
+template <class Row>
+void UseTableValue(const std::string& table, const Engine::Json& id, const std::string& field,
+                   const Engine::Json& value) {
+    auto text = Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" /
+                                        (table + ".json"));
     ASSERT_TRUE(text);
-    Engine::Json rows = Engine::Json::parse(*text).at("Config");
+    Engine::Json rows = Engine::Json::parse(*text).at(table);
     for (auto& row : rows) {
-        if (row.at("ID") == key)
-            row["value"] = value;
+        if (row.at("ID") == id)
+            row[field] = value;
     }
-    PresentationTests::LoadRows<Vexil::Mendro::ConfigData>(rows.dump());
-    Vexil::Mendro::ConfigValues::LoadConfigData();
+    PresentationTests::LoadRows<Row>(rows.dump());
 }
 
+void UseConfigValue(const std::string& key, const std::string& value) {
+    UseTableValue<Vexil::Mendro::ConfigData>("Config", key, "value", value);
+    Vexil::Mendro::ConfigValues::LoadConfigData();
+}
 // A merge count below 2 cannot merge: one error line, every tree a sapling
 // on the first point, and the stage still starts.
 TEST_F(StageRunTest, AMergeCountBelowTwoPlantsSaplingsWithOneErrorLine) {
@@ -275,5 +289,182 @@ TEST_F(StageRunTest, AMergeCountBelowTwoPlantsSaplingsWithOneErrorLine) {
     Manager().StageToLobby(false);
     ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
 }
+
+struct BadValue {
+    const char* name;
+    std::function<void()> before;  // the tables as the stage finds them
+    std::function<void()> during;  // after the load has read the upgrades
+    const char* line;              // the one error line
+};
+
+class BadValues : public StageRunTest, public ::testing::WithParamInterface<BadValue> {};
+
+// Each is said once, and the stage runs on without it.
+TEST_P(BadValues, GiveOneClearErrorLineAndNoCrash) {
+    Boot();
+    if (GetParam().before)
+        GetParam().before();
+    Log().Clear();
+    InGameManager::SetGameState(EGameState::InGame);
+    Manager().LoadStage(1, "Stage_01", "Stage").Forget();
+    if (GetParam().during)
+        GetParam().during();
+    ASSERT_TRUE(StepUntil([] { return !Manager().IsLoading(); }, 60 * 20));
+    ASSERT_NE(Manager().Stage(), nullptr);
+    RunSeconds(5.0f);
+    size_t lines = 0;
+    for (const std::string& line : Log().Texts(Engine::LogLevel::Error)) {
+        if (line.find("EAbility Sneak") == std::string::npos)
+            lines += line.find(GetParam().line) != std::string::npos ? 1 : 100;
+    }
+    EXPECT_EQ(lines, 1u) << "the line, once, and nothing else";
+    for (ECampTeam team : {ECampTeam::Human, ECampTeam::Zombie}) {
+        Quarn::Stage::CampHero* hero = Manager().Stage()->Camp(team)->Hero();
+        ASSERT_NE(hero, nullptr);
+        Engine::Image* fill = hero->WorldUI().HealthBarFill();
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FALSE(std::isnan(fill->fillAmount));
+        EXPECT_GE(fill->fillAmount, 0.0f);
+        EXPECT_LE(fill->fillAmount, 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadValues,
+    ::testing::Values(
+        BadValue{"HeroAbilityWithoutRow",
+                 [] {
+                     UseTableValue<Vexil::Mendro::HeroData>("Hero", 1, "Ability", "{999}");
+                     Vexil::Mendro::HeroDataExtension::Reset();
+                     Vexil::Mendro::HeroDataExtension::CachingData();
+                 },
+                 nullptr, "names the ability 999, which has no row"},
+        BadValue{"NoMaximumHealth",
+                 [] {
+                     UseTableValue<Vexil::Mendro::StageData>("Stage", 1, "hero_health", 0);
+                     Vexil::Mendro::StageDataExtension::Reset();
+                     Vexil::Mendro::StageDataExtension::CachingData();
+                 },
+                 nullptr, "a hero without maximum health shows an empty bar"},
+        BadValue{"NoFoodPeriod", nullptr,
+                 [] { Quarn::Lobby::PlayableUpgradeHelper::SetPlayableSupplyRate(0.0f); },
+                 "a food period of 0 s produces no food"},
+        BadValue{"NoResearchNeeded", [] { UseConfigValue("RESEARCH_NEED_COUNT", "-1"); }, nullptr,
+                 "RESEARCH_NEED_COUNT -1 gives no research"}),
+    [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+struct HeroStatCase {
+    const char* name;
+    float healthArtifact;  // Hero_Max_HP, in percent
+    float speedArtifact;   // Hero_Attack_Speed, in percent
+    int health, damage;    // the player's hero
+    float attackDelay;
+};
+
+class HeroStats : public StageRunTest, public ::testing::WithParamInterface<HeroStatCase> {};
+
+// The player's hero: the upgrade's health and attack, both raised by the
+// health artifact, its delay shortened by the speed artifact. The Zombie
+// camp's: the stage row's health and damage, its own row's delay, never an
+// artifact.
+TEST_P(HeroStats, ComeFromTheUpgradesTheArtifactsAndTheStageRow) {
+    Boot();
+    using Quarn::Lobby::PlayableArtifactHelper;
+    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Max_HP,
+                                             GetParam().healthArtifact);
+    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Attack_Speed,
+                                             GetParam().speedArtifact);
+    InGameManager::SetGameState(EGameState::InGame);
+    Manager().LoadStage(1, "Stage_01", "Stage").Forget();
+    // The load reads the saved upgrades first; these stand for a hero level.
+    Quarn::Lobby::PlayableUpgradeHelper::SetPlayableHeroHealth(500);
+    Quarn::Lobby::PlayableUpgradeHelper::SetPlayableHeroATK(21);
+    ASSERT_TRUE(StepUntil([] { return !Manager().IsLoading(); }, 60 * 20));
+    ASSERT_NE(Manager().Stage(), nullptr);
+    const auto& player = Manager().Stage()->Camp(ECampTeam::Human)->Hero()->Status;
+    EXPECT_EQ(player.MaxHealth(), GetParam().health);
+    EXPECT_EQ(player.AttackDamage(), GetParam().damage);
+    EXPECT_FLOAT_EQ(player.AttackDelay(), GetParam().attackDelay);
+    const auto& boss = Manager().Stage()->Camp(ECampTeam::Zombie)->Hero()->Status;
+    EXPECT_EQ(boss.MaxHealth(), 1200) << "Stage.json's hero_health of stage 1";
+    EXPECT_EQ(boss.AttackDamage(), 25);
+    EXPECT_FLOAT_EQ(boss.AttackDelay(), 1.5f) << "Hero.json's attack_delay of 101";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeroStats,
+                         ::testing::Values(HeroStatCase{"NoArtifact", 0, 0, 500, 21, 1.0f},
+                                           HeroStatCase{"Health50", 50, 0, 750, 32, 1.0f},
+                                           HeroStatCase{"Health10Speed100", 10, 100, 550, 23, 0.5f},
+                                           HeroStatCase{"Speed25", 0, 25, 500, 21, 0.8f}),
+                         [](const ::testing::TestParamInfo<HeroStatCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CoinCase {
+    int collected;
+    float goldBonus;  // Gold_Gain_Bonus, in percent
+    int reward;
+};
+
+class RewardCoins : public ZembrantTest::EngineTest,
+                    public ::testing::WithParamInterface<CoinCase> {};
+
+// The coins the result shows and leaving credits: the gold artifact's share
+// added, rounded half to even.
+TEST_P(RewardCoins, AddTheGoldArtifactRoundedHalfToEven) {
+    Quarn::Lobby::PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Gold_Gain_Bonus,
+                                                           GetParam().goldBonus);
+    EXPECT_EQ(StageController::RewardCoins(GetParam().collected), GetParam().reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardCoins,
+                         ::testing::Values(CoinCase{0, 50, 0}, CoinCase{120, 0, 120},
+                                           CoinCase{100, 10, 110}, CoinCase{5, 50, 8},
+                                           CoinCase{3, 50, 4}, CoinCase{1, 50, 2}));
+
+struct DefeatCase {
+    const char* name;
+    ECampTeam fallen;
+    int furthestBefore;
+    const char* shown;  // the result panel's heading
+    float delay;        // seconds of game time before it shows
+    int furthestAfter;
+};
+
+class CampDefeat : public StageRunTest, public ::testing::WithParamInterface<DefeatCase> {};
+
+// The first camp to fall decides; the result shows 1 s (defeat) or 2 s
+// (victory) later in game time; only a victory at the furthest stage opens
+// the next one.
+TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
+    Boot();
+    for (int level = 2; level <= GetParam().furthestBefore; ++level)
+        Save().UserData().NextStageOpen(level);
+    Enter();
+    StageController* stage = Manager().Stage();
+    stage->CheckDefeatCamp(GetParam().fallen);
+    stage->CheckDefeatCamp(GetParam().fallen == ECampTeam::Human ? ECampTeam::Zombie
+                                                                 : ECampTeam::Human);
+    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/ResultView/Parent");
+    ASSERT_NE(panel, nullptr);
+    RunSeconds(GetParam().delay - 0.1f);
+    EXPECT_FALSE(panel->ActiveInHierarchy()) << "shown before its delay";
+    RunSeconds(0.2f);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    for (const char* heading : {"Victory", "Defeat"}) {
+        Engine::GameObject* text =
+            Engine::World::Find(std::string("InGameMainCanvas/ResultView/Parent/Panel/") + heading);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->ActiveInHierarchy(), std::string(heading) == GetParam().shown) << heading;
+    }
+    EXPECT_EQ(Save().UserData().StageLevel(), GetParam().furthestAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CampDefeat,
+    ::testing::Values(DefeatCase{"ZombieCampFalls", ECampTeam::Zombie, 1, "Victory", 2.0f, 2},
+                      DefeatCase{"HumanCampFalls", ECampTeam::Human, 1, "Defeat", 1.0f, 1},
+                      DefeatCase{"ReplayedStageWon", ECampTeam::Zombie, 3, "Victory", 2.0f, 3}),
+    [](const ::testing::TestParamInfo<DefeatCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,16 +40,24 @@ void HeroWorldCanvas::Init(int health, Engine::Quaternion) {
     if (Engine::Text* text = _healthTMP.Get())
         text->SetText(std::to_string(health));
     if (Engine::Image* fill = _healthBarFill.Get())
-        fill->fillAmount = 1.0f;
+        fill->fillAmount = health > 0 ? 1.0f : 0.0f;
+    if (health <= 0)
+        ReportNoMaximum();
+}
+
+void HeroWorldCanvas::ReportNoMaximum() {
+    if (_reportedNoMaximum)
+        return;
+    _reportedNoMaximum = true;
+    Engine::Log::Error("HeroWorldCanvas: a hero without maximum health shows an empty bar");
 }
 
 void HeroWorldCanvas::Hit(float current, float max) {
     float fill = 0.0f;
     if (max > 0.0f) {
         fill = current / max;
-    } else if (!_reportedNoMaximum) {
-        _reportedNoMaximum = true;
-        Engine::Log::Error("HeroWorldCanvas: a hero without maximum health shows an empty bar");
+    } else {
+        ReportNoMaximum();
     }
     if (Engine::Image* bar = _healthBarFill.Get())
         bar->fillAmount = fill;

@@ -49,6 +49,8 @@ public:
     Engine::Text* HealthTMP() const { return _healthTMP.Get(); }
 
 private:
+    // Said once a hero, on the first health that has no maximum.
+    void ReportNoMaximum();
     void StopWaveFill();
 
     Engine::Ref<Engine::GameObject> _parent;
