@@ -1,14 +1,19 @@
 // The HUD pieces no stage shows yet, as a scene would use them: the chapter
-// bar's points and countdown, the wave strip's icons and the worker
-// panel's cool-down.
+// bar's points and countdown, the wave strip's icons and the evolution
+// glow.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/stage/ui/ChapterProgress.h"
+#include "game/stage/ui/EvolutionView.h"
 #include "game/stage/ui/WaveProgress.h"
+#include "presentation/util/TimeUtil.h"
 #include "tests/game/units/UnitsTest.h"
 
 namespace StageTests {
@@ -95,6 +100,35 @@ TEST_F(ChapterTest, TheWaveStripHandsOutThreeIconsAndTakesThemBack) {
     EXPECT_EQ(strip->IdleIcons(), 0u) << "the fourth wave found no icon";
     Step(6);
     EXPECT_EQ(strip->IdleIcons(), 3u);
+}
+
+// The glow rises, holds a real second and falls back; the exit closes the
+// view and gives the game its time back.
+TEST_F(ChapterTest, TheEvolutionGlowRisesHoldsAndFallsBack) {
+    UseFrameRate(10);
+    Engine::GameObject* root = FromJson(R"({
+      "name": "Evolution", "rectTransform": {},
+      "components": [{"type": "EvolutionView", "fields": {
+        "_evolutionUnitImage": "Unit", "_glowMaterial": "EvolutionGlow", "_duration": 0.5,
+        "_exitButton": "Exit"}}],
+      "children": [{"name": "Unit", "rectTransform": {}, "components": [{"type": "Image"}]},
+                   {"name": "Exit", "rectTransform": {}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
+    auto* view = root->GetComponent<Quarn::Stage::EvolutionView>();
+    auto glow = Engine::Assets::Load<Engine::Material>("EvolutionGlow").asset;
+    view->Init();
+    EXPECT_FALSE(root->ActiveSelf());
+    view->Show(nullptr);
+    view->ShowGlow();
+    Step(6);
+    EXPECT_FLOAT_EQ(glow->GetFloat("_HitEffectBlend"), 1.0f);
+    Step(4);
+    EXPECT_FLOAT_EQ(glow->GetFloat("_HitEffectBlend"), 1.0f) << "held for a second";
+    Step(12);
+    EXPECT_FLOAT_EQ(glow->GetFloat("_HitEffectBlend"), 0.0f);
+    Quarn::Util::TimeUtil::PauseTime();
+    Engine::World::Find("Evolution/Exit")->GetComponent<Engine::Button>()->Press();
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 }  // namespace
