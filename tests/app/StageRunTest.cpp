@@ -445,7 +445,7 @@ TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
     stage->CheckDefeatCamp(GetParam().fallen);
     stage->CheckDefeatCamp(GetParam().fallen == ECampTeam::Human ? ECampTeam::Zombie
                                                                  : ECampTeam::Human);
-    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/ResultView/Parent");
+    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/Full/Result/Parent");
     ASSERT_NE(panel, nullptr);
     RunSeconds(GetParam().delay - 0.1f);
     EXPECT_FALSE(panel->ActiveInHierarchy()) << "shown before its delay";
@@ -453,7 +453,7 @@ TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
     ASSERT_TRUE(panel->ActiveInHierarchy());
     for (const char* heading : {"Victory", "Defeat"}) {
         Engine::GameObject* text =
-            Engine::World::Find(std::string("InGameMainCanvas/ResultView/Parent/Panel/") + heading);
+            Engine::World::Find(std::string("InGameMainCanvas/Full/Result/Parent/") + heading);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->ActiveInHierarchy(), std::string(heading) == GetParam().shown) << heading;
     }
