@@ -9,8 +9,14 @@
 #include <string>
 
 #include "app/BootScene.h"
+#include "app/ScriptRunner.h"
+#include "engine/assets/AssetLoadContext.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -34,11 +40,13 @@
 #include "game/stage/StageController.h"
 #include "game/stage/hero/CampHero.h"
 #include "game/stage/hero/HeroWorldCanvas.h"
+#include "game/stage/input/UserInputController.h"
 #include "game/stage/orchard/AppleTreeController.h"
 #include "game/units/PoolManager.h"
 #include "presentation/overlays/SimpleLoadingManager.h"
 #include "presentation/overlays/SimpleLoadingView.h"
 #include "presentation/popup/PopupBase.h"
+#include "presentation/util/CameraUtil.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "tests/presentation/PresentationTest.h"
@@ -466,5 +474,88 @@ INSTANTIATE_TEST_SUITE_P(
                       DefeatCase{"HumanCampFalls", ECampTeam::Human, 1, "Defeat", 1.0f, 1},
                       DefeatCase{"ReplayedStageWon", ECampTeam::Zombie, 3, "Victory", 2.0f, 3}),
     [](const ::testing::TestParamInfo<DefeatCase>& info) { return std::string(info.param.name); });
+
+// The stage's camera input, which the game leaves off (nothing calls Init),
+// driven by a script's fingers on stage 1's field.
+class StageInput : public StageRunTest {
+protected:
+    Quarn::Stage::UserInputController* MakeInput() {
+        Engine::AssetLoadContext context(nullptr, {});
+        _input = Engine::BuildTemplate(Engine::Json::parse(R"({"name": "UserInput", "components":
+            [{"type": "UserInputController", "fields": {"_targetLayer": ["BaseCamp"]}}]})"),
+                                       "stage input", context);
+        return _input->Instantiate()->GetComponent<Quarn::Stage::UserInputController>();
+    }
+
+    void Play(const std::string& script) {
+        auto parsed = Zembrant::ParseScript(script, "input.txt", false);
+        ASSERT_EQ(parsed.error, "");
+        Zembrant::ScriptRunner runner(std::move(parsed.commands), "input.txt");
+        for (int frame = 0; frame < 600; ++frame) {
+            auto state = runner.BeforeFrame();
+            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
+            if (state != Zembrant::ScriptRunner::State::Running)
+                return;
+            Step();
+        }
+        FAIL() << "the script did not end";
+    }
+
+    // Where a point of the field is in the script's reference units (1080
+    // x 1920 from the bottom left).
+    static std::string At(Engine::Vector3 world) {
+        Engine::Camera* camera = Quarn::Util::CameraUtil::MainCamera();
+        Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        float scale = 1080.0f / static_cast<float>(Engine::Screen::Width());
+        return std::to_string(static_cast<int>(screen.x * scale)) + " " +
+               std::to_string(static_cast<int>(screen.y * scale));
+    }
+
+    std::shared_ptr<Engine::TemplateAsset> _input;
+};
+
+TEST_F(StageInput, DoesNothingUntilInitThenPinchesDragsAndReportsACampTapped) {
+    Boot();
+    Enter();
+    // The cover fades out over the field first, and takes the touches
+    // while it does.
+    ASSERT_TRUE(StepUntil(
+        [] { return !Quarn::SimpleLoading::SimpleLoadingManager::Instance().View()->IsFading(); },
+        120));
+    auto* input = MakeInput();
+    Engine::Camera* camera = Quarn::Util::CameraUtil::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    Engine::Vector3 cameraAt = camera->GetTransform()->Position();
+    std::string pinch =
+        "finger-down 0 440 700\nfinger-down 1 640 700\nwait 1\n"
+        "finger-move 0 400 700\nfinger-move 1 680 700\nwait 1\n"
+        "finger-up 0\nfinger-up 1\nwait 2\n";
+    Play(pinch);
+    EXPECT_EQ(camera->GetTransform()->Position(), cameraAt) << "inert before Init";
+    EXPECT_FALSE(input->IsInitialized());
+
+    // Init hands the camp input the handlers subscribed by then.
+    std::vector<Quarn::Stage::BaseCamp*> tapped;
+    input->OnClickUpBaseCamp.Add([&](Quarn::Stage::BaseCamp* camp) { tapped.push_back(camp); });
+    input->Init(20.0f, cameraAt);
+    float zoom = input->TargetZoom();
+    Play(pinch);
+    EXPECT_LT(input->TargetZoom(), zoom) << "spreading the fingers zooms in";
+    Engine::Vector3 target = input->TargetPosition();
+    Play(
+        "finger-down 0 540 700\nwait 1\nfinger-move 0 640 700\nwait 1\nfinger-move 0 740 700\n"
+        "wait 1\nfinger-up 0\nwait 2\n");
+    EXPECT_LT(input->TargetPosition().x, target.x) << "the camera moves against the drag";
+
+    Quarn::Stage::BaseCamp* human = Manager().Stage()->Camp(ECampTeam::Human);
+    Engine::Vector3 building = human->GetTransform()->Position() + Engine::Vector3(0.3f, 0.4f, 0);
+    // The press ends where it last moved: on the camp, a little aside.
+    Play("finger-down 0 " + At(building) + "\nwait 1\nfinger-move 0 " +
+         At(building + Engine::Vector3(0.2f, 0, 0)) + "\nwait 1\nfinger-up 0\nwait 2\n");
+    ASSERT_EQ(tapped.size(), 1u) << "a press that begins and ends on the camp";
+    EXPECT_EQ(tapped[0], human);
+    Play("finger-down 0 540 400\nwait 1\nfinger-up 0\nwait 2\n");
+    EXPECT_EQ(tapped.size(), 1u) << "a press off every camp reports none";
+}
 
 }  // namespace
