@@ -25,6 +25,12 @@ StageLaunch* StageLaunch::Create(int stageLevel) {
     Engine::DontDestroyOnLoad(host);
     auto* launch = host->AddComponent<StageLaunch>();
     launch->_stageLevel = stageLevel;
+    // The stage takes the lobby's place at the end of start-up, as a
+    // developer scene does; leaving the stage shows the lobby.
+    if (Engine::GameObject* boot = Engine::World::Find(BOOT_SCENE_KEY)) {
+        if (auto* start = boot->GetComponent<Quarn::Data::GameInitializer>())
+            start->HandOverToScene();
+    }
     return launch;
 }
 

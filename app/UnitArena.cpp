@@ -44,15 +44,15 @@ void UnitArena::RegisterFields(Engine::ComponentRegistration<UnitArena>& r) {
 
 const std::vector<UnitArena::Member>& UnitArena::Group(ECampTeam team) {
     static const std::vector<Member> humans = {
-        {EUnit::Vagabond, EClass::Normal},  {EUnit::Slinger, EClass::Normal},
-        {EUnit::Gardener, EClass::Normal},  {EUnit::Construction_Worker, EClass::Normal},
-        {EUnit::Bartender, EClass::Normal}, {EUnit::Bow_Hunter, EClass::Normal},
-        {EUnit::Cop, EClass::Normal},       {EUnit::Cyborg, EClass::Normal}};
+        {EUnit::Vagabond, EClass::Normal},   {EUnit::Slinger, EClass::Normal},
+        {EUnit::Molotov, EClass::Normal},    {EUnit::Pyromaniac, EClass::Normal},
+        {EUnit::Bartender, EClass::Normal},  {EUnit::Cop, EClass::Normal},
+        {EUnit::Bow_Hunter, EClass::Normal}, {EUnit::Cyborg, EClass::Normal}};
     static const std::vector<Member> zombies = {
-        {EUnit::Walker, EClass::Normal},        {EUnit::Hound, EClass::Normal},
-        {EUnit::Thrower, EClass::Normal},       {EUnit::Zombling, EClass::Normal},
-        {EUnit::Walker_Bucket, EClass::Normal}, {EUnit::Charger, EClass::Normal},
-        {EUnit::Cook, EClass::Normal},          {EUnit::Heavy, EClass::Elite}};
+        {EUnit::Walker_Bucket, EClass::Elite}, {EUnit::Hound, EClass::Normal},
+        {EUnit::Thrower, EClass::Elite},       {EUnit::Zombling, EClass::Normal},
+        {EUnit::Boxer, EClass::Elite},         {EUnit::Charger, EClass::Elite},
+        {EUnit::Cook, EClass::Elite},          {EUnit::Heavy, EClass::Elite}};
     return team == ECampTeam::Human ? humans : zombies;
 }
 
@@ -129,8 +129,8 @@ Engine::Task<void> UnitArena::Send() {
 // first unit asks for one.
 void UnitArena::PrepareEffects(const std::set<EUnit>& kinds) {
     using Vexil::Mendro::EVFX;
-    std::set<EVFX> effects = {EVFX::Unit_Spawn, EVFX::Zombie_Spawn, EVFX::Human_Death,
-                              EVFX::Zombie_Death, EVFX::Elite_Aura};
+    std::set<EVFX> effects = {EVFX::Unit_Spawn,   EVFX::Zombie_Spawn, EVFX::Human_Death,
+                              EVFX::Zombie_Death, EVFX::Elite_Aura,   EVFX::Instant_Death};
     for (EUnit kind : kinds) {
         if (auto row = Vexil::Mendro::UnitDataExtension::GetUnitData(kind, EClass::Normal))
             effects.insert(row->AttackVFX());
@@ -222,6 +222,12 @@ bool StartScene(const std::string& name, std::string& error) {
         if (scene == nullptr || scene->GetComponent<UnitArena>() == nullptr) {
             error = "the scene '" + name + "' has no arena";
             return false;
+        }
+        // The arena needs the screen and running time; the lobby, and a new
+        // player's first stage start with its pausing menu, stay away.
+        if (Engine::GameObject* boot = Engine::World::Find("BootScene")) {
+            if (auto* start = boot->GetComponent<Quarn::Data::GameInitializer>())
+                start->HandOverToScene();
         }
         return true;
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
@@ -33,27 +34,13 @@ using Vexil::Mendro::EUnit;
 
 constexpr int UNITS = 300;
 
-template <class T>
-void Finish(const Engine::Task<T>& task) {
-    for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame)
-        Engine::Runtime::Step(false);
-}
+using ZembrantBench::Finish;
 
 struct Field {
     std::vector<StandardUnit*> units;
 
     Field() {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::RuntimeConfig config;
-        config.headless = true;
-        config.dataDir = std::filesystem::temp_directory_path() / "zembrant-units-bench";
-        config.seed = 1;
-        std::filesystem::path source = ZEMBRANT_SOURCE_DIR;
-        std::filesystem::path binary = ZEMBRANT_BINARY_DIR;
-        config.contentRoots = {binary / "content", source / "content"};
-        config.resourceRoots = {binary / "content" / "resources", source / "content" / "resources"};
-        std::string error;
-        Engine::Runtime::Initialize(config, error);
+        ZembrantBench::StartWithGameContent("units-bench");
         Finish(Quarn::Statics::StaticDataManager::LoadAllData());
         Finish(Quarn::Units::UnitInfoHelper::Initialize());
         PoolManager::Instance().Initialize();

@@ -6,9 +6,11 @@
 
 #include "engine/assets/AssetFields.h"
 #include "engine/assets/JsonValues.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TypeCast.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
@@ -17,6 +19,9 @@ namespace {
 constexpr const char* OBJECT_KEYS[] = {"name",       "active",        "layer",
                                        "tag",        "rectTransform", "transform",
                                        "components", "children",      "_comment"};
+// A child that is a copy of another template: its name, and optionally its
+// pose and whether it is active, are the including template's.
+constexpr const char* INCLUDE_KEYS[] = {"include", "name", "active", "transform", "_comment"};
 constexpr const char* COMPONENT_KEYS[] = {"type", "enabled", "fields", "_comment"};
 
 template <size_t N>
@@ -107,6 +112,7 @@ private:
     };
 
     GameObject* BuildObject(const Json& j, Transform* parent, const std::string& parentPath);
+    GameObject* IncludeObject(const Json& j, Transform* parent, const std::string& path);
     void ReadObjectProperties(const Json& j, GameObject& go);
     void ReadPose(const Json& j, GameObject& go);
     void AddComponent(const Json& j, GameObject& go, const std::string& path);
@@ -135,6 +141,8 @@ GameObject* TemplateBuilder::BuildObject(const Json& j, Transform* parent,
                                          const std::string& parentPath) {
     std::string name = ObjectName(j, parentPath);
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    if (j.contains("include") && _root != nullptr)
+        return IncludeObject(j, parent, path);
     GameObject* go = GameObject::Create(name, j.contains("rectTransform"));
     // Under the inactive holder before any component is added, so none wakes.
     go->GetTransform()->SetParent(parent, false);
@@ -162,6 +170,31 @@ GameObject* TemplateBuilder::BuildObject(const Json& j, Transform* parent,
             BuildObject(child, go->GetTransform(), path);
     }
     return go;
+}
+
+// The copy is made of the other template as it was built, so its own
+// references point into the copy.
+GameObject* TemplateBuilder::IncludeObject(const Json& j, Transform* parent,
+                                           const std::string& path) {
+    try {
+        CheckKeys(j, INCLUDE_KEYS, "included object");
+        if (!j["include"].is_string())
+            throw std::runtime_error("\"include\" names a template by its catalogue key");
+        std::string key = j["include"].get<std::string>();
+        auto other = std::dynamic_pointer_cast<TemplateAsset>(_context.Depend(key));
+        if (!other || other->Root() == nullptr)
+            throw std::runtime_error("'" + key + "' is not a template");
+        GameObject* go = Instantiate(other->Root(), parent, false);
+        go->SetName(j["name"].get<std::string>());
+        bool active = go->ActiveSelf();
+        ReadIf(j, "active", active);
+        go->SetActive(active);
+        if (j.contains("transform"))
+            ReadPose(j, *go);
+        return go;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("object '" + path + "': " + e.what());
+    }
 }
 
 void TemplateBuilder::ReadObjectProperties(const Json& j, GameObject& go) {

@@ -56,8 +56,10 @@ float TimeToCollision(Vector2 offset, Vector2 relative, float reach) {
 }
 
 // 0 when walking at `v` meets nobody within the horizon, up to 1 for a
-// collision now.
-float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>& near, Vector2 v) {
+// collision now. It stops counting once it reaches `enough`: the caller has
+// no use for more.
+float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>& near, Vector2 v,
+             float enough = 1.0f) {
     const Agent& self = agents[i];
     float worst = 0.0f;
     for (int j : near) {
@@ -66,6 +68,8 @@ float Danger(const std::vector<Agent>& agents, size_t i, const std::vector<int>&
                                   self.radius + other.radius);
         if (t < HORIZON)
             worst = std::max(worst, (HORIZON - t) / HORIZON);
+        if (worst >= enough)
+            break;
     }
     return worst;
 }
@@ -80,7 +84,7 @@ float Stray(const Agent& self, Vector2 v) {
 }  // namespace
 
 void Neighbours::Build(const std::vector<Agent>& agents) {
-    _order.clear();
+    _packed.clear();
     _cellStart.assign(2, 0);
     _columns = _rows = 1;
     if (agents.empty())
@@ -95,7 +99,8 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
     }
     float extent = std::max(hi.x - lo.x, hi.y - lo.y);
     _largest = largest;
-    _cell = std::max({2.0f, 4.0f * largest, extent / static_cast<float>(MAX_CELLS_PER_SIDE)});
+    // Small cells: the circle a search covers wastes little of its square.
+    _cell = std::max({1.0f, 2.0f * largest, extent / static_cast<float>(MAX_CELLS_PER_SIDE)});
     _origin = lo;
     _columns = static_cast<int>((hi.x - lo.x) / _cell) + 1;
     _rows = static_cast<int>((hi.y - lo.y) / _cell) + 1;
@@ -109,30 +114,35 @@ void Neighbours::Build(const std::vector<Agent>& agents) {
         ++_cellStart[static_cast<size_t>(cellOf(a)) + 1];
     for (size_t c = 1; c < _cellStart.size(); ++c)
         _cellStart[c] += _cellStart[c - 1];
-    _order.assign(agents.size(), 0);
+    _packed.assign(agents.size(), Packed{});
+    _candidates.resize(agents.size());
     _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (size_t i = 0; i < agents.size(); ++i)
-        _order[static_cast<size_t>(_fill[static_cast<size_t>(cellOf(agents[i]))]++)] =
-            static_cast<int>(i);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const Agent& a = agents[i];
+        auto at = static_cast<size_t>(_fill[static_cast<size_t>(cellOf(a))]++);
+        _packed[at] = {a.position, a.radius + a.speed * HORIZON, a.priority, static_cast<int>(i)};
+    }
 }
 
 template <class Visitor>
 void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
                        Visitor&& visit) const {
-    if (_order.empty())
+    if (_packed.empty())
         return;
     Vector2 p = agents[i].position;
     int reach = static_cast<int>(std::ceil(range / _cell));
     int cx = static_cast<int>((p.x - _origin.x) / _cell);
     int cy = static_cast<int>((p.y - _origin.y) / _cell);
+    int xLo = std::max(0, cx - reach);
+    int xHi = std::min(_columns - 1, cx + reach);
     for (int y = std::max(0, cy - reach); y <= std::min(_rows - 1, cy + reach); ++y) {
-        for (int x = std::max(0, cx - reach); x <= std::min(_columns - 1, cx + reach); ++x) {
-            size_t cell = static_cast<size_t>(y * _columns + x);
-            for (int k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                int j = _order[static_cast<size_t>(k)];
-                if (static_cast<size_t>(j) != i)
-                    visit(j, (agents[static_cast<size_t>(j)].position - p).SqrMagnitude());
-            }
+        // The cells of a row lie side by side, and so do their agents.
+        auto row = static_cast<size_t>(y * _columns);
+        int end = _cellStart[row + static_cast<size_t>(xHi) + 1];
+        for (int k = _cellStart[row + static_cast<size_t>(xLo)]; k < end; ++k) {
+            const Packed& other = _packed[static_cast<size_t>(k)];
+            if (static_cast<size_t>(other.index) != i)
+                visit(other, (other.position - p).SqrMagnitude());
         }
     }
 }
@@ -140,47 +150,33 @@ void Neighbours::Visit(const std::vector<Agent>& agents, size_t i, float range,
 void Neighbours::Near(const std::vector<Agent>& agents, size_t i, float range,
                       std::vector<int>& out) const {
     out.clear();
-    Visit(agents, i, range, [&](int j, float d2) {
+    Visit(agents, i, range, [&](const Packed& other, float d2) {
         if (d2 <= range * range)
-            out.push_back(j);
+            out.push_back(other.index);
     });
 }
 
 void Neighbours::ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, float fastest,
                                   std::vector<int>& out) const {
     const Agent& self = agents[i];
-    struct Near {
-        float d2;
-        int j;
-        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && j < o.j); }
-    };
-    Near nearest[MAX_NEIGHBOURS];
-    size_t count = 0;
-    size_t worst = 0;  // of `nearest`, once full
     float range = self.radius + _largest + (self.speed + fastest) * HORIZON;
-    Visit(agents, i, range, [&](int j, float d2) {
-        const Agent& other = agents[static_cast<size_t>(j)];
-        if (other.priority > self.priority)
-            return;  // less important: it gives way instead
-        // Too far to meet within the horizon, even heading straight at each other.
-        float meet = self.radius + other.radius + (self.speed + other.speed) * HORIZON;
-        if (d2 > meet * meet)
-            return;
-        Near candidate{d2, j};
-        if (count < MAX_NEIGHBOURS) {
-            nearest[count++] = candidate;
-            if (count == MAX_NEIGHBOURS)
-                worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
-            return;
-        }
-        if (candidate < nearest[worst]) {
-            nearest[worst] = candidate;
-            worst = static_cast<size_t>(std::max_element(nearest, nearest + count) - nearest);
-        }
+    float ownReach = self.radius + self.speed * HORIZON;
+    // Every agent in range is written and only those that count are kept:
+    // in a crowd the tests are a coin toss, which a branch would mispredict.
+    Candidate* kept = _candidates.data();
+    size_t count = 0;
+    Visit(agents, i, range, [&](const Packed& other, float d2) {
+        // Too far to meet within the horizon, even heading straight at each
+        // other; or less important, so that it gives way instead.
+        float meet = ownReach + other.reach;
+        kept[count] = {d2, other.index};
+        count += static_cast<size_t>((other.priority <= self.priority) & (d2 <= meet * meet));
     });
+    size_t nearest = std::min(count, MAX_NEIGHBOURS);
+    std::partial_sort(kept, kept + nearest, kept + count);
     out.clear();
-    for (size_t k = 0; k < count; ++k)
-        out.push_back(nearest[k].j);
+    for (size_t k = 0; k < nearest; ++k)
+        out.push_back(kept[k].j);
 }
 
 Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
@@ -188,15 +184,17 @@ Vector2 ChooseVelocity(const std::vector<Agent>& agents, size_t i,
     const Agent& self = agents[i];
     if (self.desired.SqrMagnitude() < 1e-10f)
         return {};
-    if (yieldTo.empty() || Danger(agents, i, yieldTo, self.desired) == 0.0f)
+    float ahead = yieldTo.empty() ? 0.0f : Danger(agents, i, yieldTo, self.desired);
+    if (ahead == 0.0f)
         return self.desired;
     Vector2 best = self.desired;
-    float bestScore = Stray(self, best) + COLLISION_WEIGHT * Danger(agents, i, yieldTo, best);
+    float bestScore = Stray(self, best) + COLLISION_WEIGHT * ahead;
     auto consider = [&](Vector2 v) {
         float stray = Stray(self, v);
         if (stray >= bestScore - 1e-6f)
             return;  // cannot win, however safe
-        float score = stray + COLLISION_WEIGHT * Danger(agents, i, yieldTo, v);
+        float enough = (bestScore - stray) / COLLISION_WEIGHT;
+        float score = stray + COLLISION_WEIGHT * Danger(agents, i, yieldTo, v, enough);
         if (score < bestScore - 1e-6f) {
             bestScore = score;
             best = v;

@@ -37,7 +37,8 @@ public:
     // Agents within `range` of agent `i`'s position (not `i` itself).
     void Near(const std::vector<Agent>& agents, size_t i, float range, std::vector<int>& out) const;
     // The agents `i` gives way to: at least as important, and near enough to
-    // meet it within the horizon; the eight nearest at most (ties by index).
+    // meet it within the horizon; the eight nearest at most (ties by index),
+    // nearest first.
     // `fastest` is the highest speed of all agents.
     void ThoseToGiveWayTo(const std::vector<Agent>& agents, size_t i, float fastest,
                           std::vector<int>& out) const;
@@ -52,8 +53,22 @@ private:
     float _largest = 0.0f;
     int _columns = 1;
     int _rows = 1;
-    std::vector<int> _cellStart;  // _columns * _rows + 1 offsets into _order
-    std::vector<int> _order;      // agent indices sorted by cell, then index
+    // What a search reads of each agent, side by side in cell order (then
+    // index order), so that a cell's agents are read from one stretch of memory.
+    struct Packed {
+        Vector2 position;
+        float reach = 0.0f;  // radius plus the way it walks within the horizon
+        int priority = 0;
+        int index = 0;
+    };
+    struct Candidate {
+        float d2;
+        int j;
+        bool operator<(const Candidate& o) const { return d2 < o.d2 || (d2 == o.d2 && j < o.j); }
+    };
+    mutable std::vector<Candidate> _candidates;  // scratch of ThoseToGiveWayTo
+    std::vector<int> _cellStart;                 // _columns * _rows + 1 offsets into _packed
+    std::vector<Packed> _packed;
     std::vector<int> _fill;
 };
 

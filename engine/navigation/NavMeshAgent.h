@@ -45,7 +45,8 @@ public:
 
     // False when the agent is disabled or stands on no surface.
     bool SetDestination(Vector3 target);
-    // The surface point the agent walks to (the asked point until planned).
+    // The surface point nearest to the destination asked for (the asked
+    // point while the agent stands on no surface; its own place without one).
     Vector3 Destination() const;
     bool PathPending() const;
     bool HasPath() const;

@@ -175,6 +175,8 @@ void ChooseVelocities(NavState& s) {
     s.neighbours.Build(s.snapshot);
     s.chosen.assign(s.snapshot.size(), Vector2{});
     for (size_t i = 0; i < s.snapshot.size(); ++i) {
+        if (s.snapshot[i].desired.SqrMagnitude() < 1e-10f)
+            continue;  // standing: nothing to choose
         s.neighbours.ThoseToGiveWayTo(s.snapshot, i, fastest, s.near);
         s.chosen[i] = Avoidance::ChooseVelocity(s.snapshot, i, s.near);
     }

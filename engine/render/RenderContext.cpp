@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include "engine/render/MaterialEffects.h"
+
 namespace Engine {
 namespace {
 constexpr size_t FLUSH_VERTICES = 8192;
@@ -36,13 +38,28 @@ void RenderContext::Quad(const Texture* texture, BlendMode blend, const Vector2 
 
 void RenderContext::ShadedQuad(const Texture* texture, const Vector2 corners[4],
                                const Vector2 uvs[4], Color color, const Shade& shade) {
-    Quad(texture, BlendMode::Alpha, corners, uvs, color * shade.tint);
-    if (shade.flash <= 0.0f)
+    if (shade.HasOffset()) {
+        Shade unshifted = shade;
+        unshifted.uvOffset = Vector2();
+        for (const MaterialEffects::QuadPiece& piece :
+             MaterialEffects::WrapPieces(corners, uvs, shade.uvOffset))
+            ShadedQuad(texture, piece.corners, piece.uvs, color, unshifted);
         return;
-    // Light over the sprite's own shape: its alpha limits the flash.
+    }
+    Quad(texture, BlendMode::Alpha, corners, uvs, color * shade.tint);
+    // Light over the sprite's own shape: its alpha limits the flash, the glow
+    // and the shine.
+    float alpha = color.a * shade.tint.a;
     Color c = shade.flashColor;
-    float k = shade.flash * color.a * shade.tint.a;
-    Quad(texture, BlendMode::Flash, corners, uvs, Color(c.r * k, c.g * k, c.b * k, 1.0f));
+    Color g = shade.glowColor;
+    float f = shade.flash * alpha;
+    float k = shade.glow * alpha;
+    Color light(c.r * f + g.r * k, c.g * f + g.g * k, c.b * f + g.b * k, 1.0f);
+    if (light.r > 0.0f || light.g > 0.0f || light.b > 0.0f)
+        Quad(texture, BlendMode::Flash, corners, uvs, light);
+    for (const std::vector<Vertex>& half :
+         MaterialEffects::ShineBand(corners, uvs, shade, shade.shineGlow * alpha))
+        Fan(texture, BlendMode::Flash, half.data(), static_cast<int>(half.size()));
 }
 
 void RenderContext::Fan(const Texture* texture, BlendMode blend, const Vertex* vertices,

@@ -31,7 +31,8 @@ public:
               const Vector2 uvs[4], const Color colors[4]);
     void Quad(const Texture* texture, BlendMode blend, const Vector2 corners[4],
               const Vector2 uvs[4], Color color);
-    // A quad drawn with a material's effects (tint, then a flash pass).
+    // A quad drawn with a material's effects: read at its wrapped texture
+    // offset, tinted, then lit by the flash, glow and shine passes.
     void ShadedQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                     Color color, const Shade& shade);
     // A triangle fan around vertex 0.

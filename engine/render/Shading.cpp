@@ -18,6 +18,10 @@ Color ColorOf(const Material* m, const MaterialPropertyBlock* b, const char* nam
     return m != nullptr ? m->GetColor(name, fallback) : fallback;
 }
 
+std::string OffsetKey(const std::string& texture, char axis) {
+    return texture + "_Offset." + axis;
+}
+
 }  // namespace
 
 Shade Resolve(const Material* material, const MaterialPropertyBlock* block) {
@@ -29,7 +33,24 @@ Shade Resolve(const Material* material, const MaterialPropertyBlock* block) {
         shade.flash = Mathf::Clamp01(FloatOf(material, block, HIT_EFFECT_BLEND, 0.0f));
         shade.flashColor = ColorOf(material, block, HIT_COLOR, Color::White());
     }
+    shade.glow = Mathf::Clamp01(FloatOf(material, block, GLOW, 0.0f));
+    shade.glowColor = ColorOf(material, block, GLOW_COLOR, Color::White());
+    shade.shineLocation = FloatOf(material, block, SHINE_LOCATION, 0.0f);
+    shade.shineWidth = FloatOf(material, block, SHINE_WIDTH, 0.0f);
+    shade.shineGlow = Mathf::Clamp01(FloatOf(material, block, SHINE_GLOW, 0.0f));
+    if (material != nullptr)
+        shade.uvOffset = GetTextureOffset(*material, MAIN_TEX);
     return shade;
+}
+
+void SetTextureOffset(Material& material, const std::string& texture, Vector2 offset) {
+    material.SetFloat(OffsetKey(texture, 'x'), offset.x);
+    material.SetFloat(OffsetKey(texture, 'y'), offset.y);
+}
+
+Vector2 GetTextureOffset(const Material& material, const std::string& texture) {
+    return {material.GetFloat(OffsetKey(texture, 'x'), 0.0f),
+            material.GetFloat(OffsetKey(texture, 'y'), 0.0f)};
 }
 
 }  // namespace Engine::Shading

@@ -1,5 +1,6 @@
 #include "framework/data/StageDataExtension.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -34,6 +35,13 @@ Vexil::Util::DataControl::RowPtr<StageData> StageDataExtension::GetData(int32_t 
         return nullptr;
     auto it = StageLevelDict()->find(stageLevel);
     return it == StageLevelDict()->end() ? nullptr : it->second;
+}
+
+int32_t StageDataExtension::LastStageLevel() {
+    int32_t last = 0;
+    for (const auto& row : Vexil::Util::DataControl::GetData<StageData>::FindAll())
+        last = std::max(last, row->ID);
+    return last;
 }
 
 void StageDataExtension::ReleaseData() {

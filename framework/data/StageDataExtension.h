@@ -13,6 +13,9 @@ public:
     static void CachingData();
     // The stage row of that level, or null.
     static Vexil::Util::DataControl::RowPtr<StageData> GetData(int32_t stageLevel);
+    // The highest stage level with a row in the stage table; 0 while the
+    // table holds none.
+    static int32_t LastStageLevel();
     // Throws std::logic_error: stages are never released.
     [[noreturn]] static void ReleaseData();
     // Forgets the cache, as before the first CachingData.

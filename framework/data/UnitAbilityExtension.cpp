@@ -40,4 +40,19 @@ void UnitAbilityExtension::Reset() {
     AbilityDict().reset();
 }
 
+size_t UnitAbilityExtension::ValueCount(EAbility ability) {
+    switch (ability) {
+        case EAbility::Shield:
+        case EAbility::HeadShot:
+        case EAbility::DoubleAttack:
+            return 1;
+        case EAbility::Knockback:
+        case EAbility::SlowDebuff:
+        case EAbility::AreaDamage:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace Vexil::Mendro

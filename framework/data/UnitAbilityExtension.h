@@ -15,6 +15,11 @@ public:
     static Vexil::Util::DataControl::RowPtr<UnitAbilityData> GetAbilityData(EAbility ability);
     // Forgets the cache, as before the first CachingData.
     static void Reset();
+    // How many values the ability's builder reads from its row: one for
+    // Shield, HeadShot and DoubleAttack, two for Knockback, SlowDebuff and
+    // AreaDamage, none for Sneak and for the abilities the game has no
+    // builder of.
+    static size_t ValueCount(EAbility ability);
 };
 
 }  // namespace Vexil::Mendro

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -25,6 +26,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/DateTimeManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
@@ -97,14 +100,47 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {
-        "PlayableUpgradeHelper.Initialize", "LobbyManager.Show", "AirBridgeManager.Initialize",
-        "VexilGrowthLog.Initialize", "VexilGrowthLog.OnStartRetentionLog"};
+    static const std::vector<std::string> steps = {"AirBridgeManager.Initialize",
+                                                   "VexilGrowthLog.Initialize",
+                                                   "VexilGrowthLog.OnStartRetentionLog"};
     return steps;
 }
 
+namespace {
+
+// The boot scene's initialiser, for failures that come after start-up.
+Engine::Ref<GameInitializer>& Live() {
+    static Engine::Ref<GameInitializer> live;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Engine::StaticReset::Register("Quarn::Data::GameInitializer::Live", [] {
+            live = nullptr;
+            registered = false;
+        });
+    }
+    return live;
+}
+
+}  // namespace
+
 void GameInitializer::Start() {
+    Live() = Engine::Ref<GameInitializer>(this);
     RunSequence().Forget();
+}
+
+void GameInitializer::ShowLobbyFailure(const std::string& reason) {
+    GameInitializer* initializer = Live().Get();
+    if (initializer == nullptr)
+        return;
+    initializer->ShowError(reason, [] {
+        if (GameInitializer* shown = Live().Get()) {
+            shown->HideError();
+            if (Engine::GameObject* cover = shown->_fakeLoading.Get())
+                cover->SetActive(false);
+        }
+        Quarn::Lobby::LobbyManager::Show();
+    });
 }
 
 bool GameInitializer::IsShowingError() const {
@@ -136,7 +172,7 @@ Engine::Task<void> GameInitializer::RunSequence() {
             std::string reason = Engine::DescribeFailure(failure);
             Engine::Log::Error(std::string("GameInitializer: start-up failed at the ") +
                                StepName(_step) + " step: " + reason);
-            ShowError(reason);
+            ShowError(reason, [this] { Retry(); });
             co_return;
         }
         _step = Next(_step);
@@ -162,7 +198,7 @@ Engine::Task<void> GameInitializer::RunStep(Step step) {
             co_await RunInitializers();
             break;
         case Step::HandOver:
-            HandOver();
+            co_await HandOver();
             break;
         case Step::Done:
             break;
@@ -283,19 +319,28 @@ Engine::Task<void> GameInitializer::TrackProgress(std::vector<Engine::Task<void>
         cover->SetActive(false);
 }
 
-void GameInitializer::HandOver() {
+// A lobby that cannot be built fails the hand-over, so the cover offers a
+// retry of it.
+Engine::Task<void> GameInitializer::HandOver() {
+    Quarn::Lobby::PlayableUpgradeHelper::Initialize();
     Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
-    // The lobby's first show puts up the currency bars; until the lobby is in
-    // the game the hand-over does it, so the player sees the amounts.
-    CurrencyManager::Instance().AllShowCurrencyView();
+    if (_showLobby) {
+        // The wait ends with the boot scene, so a sequence never resumes into
+        // a start-up that is gone.
+        Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
+        auto shown =
+            Engine::WaitUntil([lobby] { return lobby.IsCompleted(); }, DestroyCancellationToken());
+        co_await shown;
+        lobby.GetResult();
+    }
     std::string missing;
     for (const std::string& step : StepsNotYetInTheGame())
         missing += (missing.empty() ? "" : ", ") + step;
     Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
 }
 
-void GameInitializer::ShowError(const std::string& reason) {
+void GameInitializer::ShowError(const std::string& reason, std::function<void()> retry) {
     if (Engine::GameObject* cover = _fakeLoading.Get())
         cover->SetActive(true);
     Engine::GameObject* panel = _errorPanel.Get();
@@ -320,7 +365,7 @@ void GameInitializer::ShowError(const std::string& reason) {
     }
     if (Engine::Button* button = _retryButton.Get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Retry(); });
+        button->onClick.AddListener(std::move(retry));
     }
 }
 

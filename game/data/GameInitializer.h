@@ -7,6 +7,7 @@
 // reason and a retry button; the log has the whole failure. A retry goes on
 // from the step that failed: the steps before it are done and stay done, and
 // of the initialisers only the ones that failed run again.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     bool IsShowingError() const;
     // The cover's retry: goes on from the step that failed.
     void Retry();
+    // The lobby could not be built after start-up (on the way back from a
+    // stage): the cover comes up again, and its retry tries the lobby again.
+    static void ShowLobbyFailure(const std::string& reason);
+    // A developer scene asked for on the command line takes the lobby's
+    // place: the hand-over then prepares the game without showing it.
+    void HandOverToScene() { _showLobby = false; }
 
     static void RegisterFields(Engine::ComponentRegistration<GameInitializer>& r);
 
@@ -77,8 +84,8 @@ private:
     Engine::Task<void> RunInitializers();
     void StartInitializers();
     void RaiseFailedInitializer() const;
-    void HandOver();
-    void ShowError(const std::string& reason);
+    Engine::Task<void> HandOver();
+    void ShowError(const std::string& reason, std::function<void()> retry);
     void HideError();
 
     Engine::Ref<Engine::Camera> _camera;
@@ -94,6 +101,7 @@ private:
 
     Step _step = Step::Display;
     bool _running = false;
+    bool _showLobby = true;
     std::vector<Slot> _slots;
     std::shared_ptr<VexilFramework::Util::LanguageInfoAsset> _language;
     Engine::AssetHandle _languageHandle;  // kept for the whole run

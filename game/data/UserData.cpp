@@ -1,7 +1,10 @@
 #include "game/data/UserData.h"
 
+#include <algorithm>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/StageDataExtension.h"
 #include "game/data/DateText.h"
 #include "game/data/SaveJson.h"
 
@@ -9,8 +12,11 @@ namespace Quarn::Data {
 
 using Vexil::Mendro::ConfigValues;
 
+// Winning the last stage opens none after it: the furthest stage stays at
+// the last row, so the lobby never offers a stage that does not exist.
 void UserData::NextStageOpen(int level) {
-    _stageLevel = level;
+    int last = Vexil::Mendro::StageDataExtension::LastStageLevel();
+    _stageLevel = last > 0 ? std::min(level, last) : level;
     _onSave();
 }
 

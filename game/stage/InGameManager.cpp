@@ -123,11 +123,13 @@ void InGameManager::SetupSettingPopup() {
 
 Engine::Task<void> InGameManager::LoadStage(int stageLevel, std::string addressableKey,
                                             std::string stageName) {
-    if (_loading || _stageController.Get() != nullptr) {
-        Engine::Log::Error("InGameManager: stage " + std::to_string(stageLevel) +
-                           " was asked for while another stage runs");
-        co_return;
-    }
+    // The running stage is left as it is; the caller hears of the refusal
+    // (the lobby gives its stamina back).
+    if (_loading || _stageController.Get() != nullptr)
+        throw std::logic_error("InGameManager: stage " + std::to_string(stageLevel) +
+                               " was asked for while another stage runs");
+    _lastStarted = {stageLevel, addressableKey, stageName};
+    ++_startedCount;
     _loading = true;
     _leaving = false;
     uint64_t run = ++_run;
@@ -151,8 +153,11 @@ Engine::Task<void> InGameManager::LoadStage(int stageLevel, std::string addressa
     if (!*alive || run != _run)
         co_return;
     _loading = false;
-    if (failure)
-        FailLoad(stageLevel, Engine::DescribeFailure(failure));
+    if (!failure)
+        co_return;
+    // Cleared up first, so the caller's own handling finds the lobby back.
+    FailLoad(stageLevel, Engine::DescribeFailure(failure));
+    std::rethrow_exception(failure);
 }
 
 // Every await may outlive the manager (a test's end) or the run.

@@ -52,12 +52,23 @@ public:
 
     // Starts a stage: its level, its asset key and its translated name. A
     // stage that cannot be loaded or built is released again, the cover
-    // fades out and the lobby comes back, with the reason in the log.
+    // fades out and the lobby comes back, with the reason in the log; then
+    // the failure reaches the caller. A start while a stage runs throws at
+    // once and leaves the running stage alone.
     Engine::Task<void> LoadStage(int stageLevel, std::string addressableKey, std::string stageName);
     // Leaves the stage once: the coins the result showed (doubled after the
     // advertisement) and the diamonds are credited, then the fade, the
     // release and the lobby. Later calls for the same stage do nothing.
     void StageToLobby(bool isReward);
+    // The last stage asked for (its level, key and translated name) and how
+    // many were, for the lobby's own checks.
+    struct StartedStage {
+        int stageLevel = 0;
+        std::string addressableKey;
+        std::string stageName;
+    };
+    const StartedStage& LastStartedStage() const { return _lastStarted; }
+    int StartedStageCount() const { return _startedCount; }
 
     // The HUD's counters, targets of the flying currency; null without one.
     Engine::RectTransform* RTF_Coin() const;
@@ -126,6 +137,8 @@ private:
     void ReturnToLobby();
     void ReleaseStage();
 
+    StartedStage _lastStarted;
+    int _startedCount = 0;
     ProgressLevelData _levelProgressData;
     Engine::Ref<StageController> _stageController;
     Engine::Ref<InGameMainView> _inGameView;

@@ -1,6 +1,7 @@
 #include "game/ui/CurrencyPanelBase.h"
 
 #include "engine/core/Time.h"
+#include "framework/core/VexilBuildSetting.h"
 #include "game/ui/CurrencyView.h"
 
 namespace Quarn::Lobby {
@@ -12,7 +13,13 @@ const std::string EMPTY;
 
 void CurrencyPanelBase::Init(Quarn::Data::IUserCurrency* currency) {
     OnInit(currency);
-    if (Engine::Button* cheat = _cheatButton.Get())
+    Engine::Button* cheat = _cheatButton.Get();
+    if (cheat == nullptr)
+        return;
+    // Free currency is for developers' builds only.
+    bool dev = VexilFramework::Core::VexilBuildSetting::IsDevEnvironment();
+    cheat->GetGameObject()->SetActive(dev);
+    if (dev)
         cheat->onClick.AddListener([this, currency] { Cheat(currency); });
 }
 

@@ -27,7 +27,8 @@ public:
     // The target the flying icons aim at.
     Engine::RectTransform* Rect() const { return _rect.Get(); }
 
-    // The kind's set-up, then the test button (1000 of the panel's currency).
+    // The kind's set-up, then the test button (1000 of the panel's currency),
+    // which a service build hides.
     void Init(Quarn::Data::IUserCurrency* currency);
     void Show(int value);
     void Hide();

@@ -52,12 +52,14 @@ std::vector<IBattleable*> StandardUnit::TargetUnits() const {
     return known;
 }
 
-void StandardUnit::AddStandardStates() {
+void StandardUnit::AddStandardStates(std::unique_ptr<Quarn::FSM::IState<UnitBase>> battle) {
     using namespace Quarn::FSM::AI;
     Quarn::FSM::UnitStateController* fsm = FSMController();
     fsm->AddState(EState::Move, std::make_unique<MoveState>(this, &_agent));
     fsm->AddState(EState::Idle, std::make_unique<IdleState>(this, &_agent));
-    fsm->AddState(EState::Battle, std::make_unique<BattleState>(this, &_agent, _attackSink));
+    if (!battle)
+        battle = std::make_unique<BattleState>(this, &_agent, _attackSink);
+    fsm->AddState(EState::Battle, std::move(battle));
     fsm->AddState(EState::AttackCamp, std::make_unique<AttackCampState>(this, &_agent));
     fsm->AddState(EState::Die, std::make_unique<DieState>(this, &_agent));
 }

@@ -102,8 +102,9 @@ protected:
     // projectiles or effects use them.
     virtual void _Spawn() {}
     virtual void _Despawn() {}
-    // The kinds' standard states: Move, Idle, Battle, AttackCamp, Die.
-    void AddStandardStates();
+    // The kinds' states: Move, Idle, Battle, AttackCamp, Die; the Battle
+    // state is the standard one unless the kind brings its own.
+    void AddStandardStates(std::unique_ptr<Quarn::FSM::IState<UnitBase>> battle = nullptr);
 
 private:
     bool Knows(const IBattleable* battleable) const;

@@ -119,7 +119,7 @@ void UnitBase::InitAbility() {
     for (int32_t id : normal->AbilityIds()) {
         auto row = Vexil::Util::DataControl::GetData<UnitAbilityData>::Find(id);
         if (auto made = AbilityFactory::AddAbility(_classAbility, *row))
-            OnAbilityAdded(made);
+            ConnectAbility(made);
     }
 }
 
@@ -135,7 +135,7 @@ void UnitBase::SetSkillAbilities(const AbilityRows& abilityDatas) {
 
 void UnitBase::AddAbility(const UnitAbilityData& row) {
     if (auto made = AbilityFactory::AddAbility(_ability, row))
-        OnAbilityAdded(made);
+        ConnectAbility(made);
 }
 
 bool UnitBase::Spawn(ECampTeam team, EClass unitClass, Engine::Vector2 spawnPosition,

@@ -36,8 +36,13 @@ class Rigidbody2D;
 
 namespace Quarn::Units {
 
+class AreaAttack;
 class AttackParameter;
+class Charging;
+class DoubleAttack;
+class HeadShot;
 class IAttackable;
+class SlowDeBuff;
 class UnitModel;
 
 using AbilityRows = std::vector<Vexil::Util::DataControl::RowPtr<Vexil::Mendro::UnitAbilityData>>;
@@ -83,6 +88,19 @@ public:
     void CancelAttack();
     void AfterAttackAbility();
     void AttackAbility();
+
+    // What the abilities do, on this unit (the carrier) against its target.
+    // Sneak: see-through and unnoticed until the next spawn.
+    void Hide();
+    void KnockBack(Quarn::Units::Charging* chargeAbility);
+    void SlowDeBuff(Quarn::Units::SlowDeBuff* slowAbility);
+    // The target's whole health, never on a camp hero.
+    void HeadShot(Quarn::Units::HeadShot* headShot);
+    // R(share × attack damage) to the other enemies around the target.
+    void AreaAttack(Quarn::Units::AreaAttack* areaAttack);
+    // One extra blow at the "double_attack" swing's sink, with no
+    // after-attack abilities: double attacks do not chain.
+    void DoubleAttack(Quarn::Units::DoubleAttack* doubleAttack);
 
     // Runs the action once, on the first frame the model's current state is
     // `animationName` past `checkTime` (normalised). Not started (no handle)
@@ -140,9 +158,9 @@ protected:
     virtual void OnAttack(int32_t damage, bool isCritical) = 0;
     virtual void OnFinishBattle() = 0;
     virtual void ChangeTarget(bool isChange) = 0;
-    // A new ability object of this unit: the place its effect is connected
-    // to the unit, once per object.
-    virtual void OnAbilityAdded(const std::shared_ptr<UnitAbility>&) {}
+    // Connects a new ability object's event to this unit's effect handler,
+    // once per object.
+    void ConnectAbility(const std::shared_ptr<UnitAbility>& ability);
     // The kind's first-time strategy and parameter.
     void SetAttack(std::unique_ptr<IAttackable> attackable,
                    std::unique_ptr<AttackParameter> parameter);

@@ -1,6 +1,7 @@
 #pragma once
 // The serialized fields of a unit template, registered by every unit kind
 // (registrations run in no fixed order, so no kind can inherit them).
+#include "engine/assets/JsonValues.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -65,6 +65,8 @@ protected:
         std::string error;
         ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
         auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
+        // The stage is entered as --stage enters it, in the lobby's place.
+        boot->HandOverToScene();
         ASSERT_TRUE(
             StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
         ASSERT_TRUE(boot->IsFinished());
@@ -210,6 +212,9 @@ class FailedLoad : public StageRunTest, public ::testing::WithParamInterface<Bad
 // The cover fades out, the lobby is back and the log says why.
 TEST_P(FailedLoad, ReleasesWhatWasMadeAndGivesTheLobbyBack) {
     Boot();
+    // A returning player: the lobby built on the way back would send a new
+    // one straight into stage 1.
+    Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
     Log().Clear();
     Load(GetParam().level, GetParam().key);
     ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
@@ -218,12 +223,17 @@ TEST_P(FailedLoad, ReleasesWhatWasMadeAndGivesTheLobbyBack) {
     EXPECT_EQ(Manager().View(), nullptr);
     EXPECT_EQ(Engine::World::Find("InGameMainCanvas"), nullptr);
     ExpectUncovered();
+    // The manager's own line, then the failure handed on to the caller
+    // (here a forgotten task, which logs it).
     auto errors = Log().Texts(Engine::LogLevel::Error);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("InGameManager: stage " + std::to_string(GetParam().level) +
-                                 " could not start"),
-              std::string::npos)
-        << errors.back();
+    ASSERT_GE(errors.size(), 2u) << ::testing::PrintToString(errors);
+    const std::string& own = errors[errors.size() - 2];
+    EXPECT_NE(
+        own.find("InGameManager: stage " + std::to_string(GetParam().level) + " could not start"),
+        std::string::npos)
+        << own;
+    EXPECT_NE(own.find(GetParam().reason), std::string::npos) << own;
+    EXPECT_NE(errors.back().find("forgotten task"), std::string::npos) << errors.back();
     EXPECT_NE(errors.back().find(GetParam().reason), std::string::npos) << errors.back();
     // And the next stage starts as if nothing had happened.
     Enter();

@@ -25,6 +25,10 @@ using Engine::Ads::LocalShowOutcome;
 
 constexpr const char* STAMINA_BAR = "CurerncyView/CurrencyPanel/StaminaPanel/Panel";
 constexpr const char* FREE_REFILL = "PopupCanvas/StaminaPopup/Parent/Panel/FreeButton";
+// A new player is sent into the first stage; its menu leads back to the lobby.
+constexpr const char* STAGE_MENU = "InGameMainCanvas/Top/Menu";
+constexpr const char* STAGE_MENU_LOBBY = "PopupCanvas/InGameSetting/Parent/Panel/ExitButton";
+constexpr const char* LOBBY_STAGE_TAB = "LobbyView/Pages/Stage";
 
 class StartupPlayTest : public ZembrantTest::EngineTest,
                         public ::testing::WithParamInterface<LocalShowOutcome> {
@@ -61,10 +65,12 @@ protected:
 TEST_P(StartupPlayTest, AFreeStaminaRefillIsGrantedOnlyForAWatchedAdvertisement) {
     Engine::Ads::LocalAdsService::Instance()->Settings().rewarded.show = GetParam();
     BootToTheEnd();
-    int stamina = Save().CurrencyData().Stamina();
     int freeLeft = Save().TimeData().StaminaFreeCount();
 
-    Play(std::string("tap-object ") + STAMINA_BAR + "\nwait 30\n");
+    Play(std::string("wait-object ") + STAGE_MENU + " 1200\nwait 120\ntap-object " + STAGE_MENU +
+         "\nwait 5\ntap-object " + STAGE_MENU_LOBBY + "\nwait-object " + LOBBY_STAGE_TAB +
+         " 1200\nwait 120\ntap-object " + STAMINA_BAR + "\nwait 30\n");
+    int stamina = Save().CurrencyData().Stamina();
     auto* popup = dynamic_cast<Quarn::Popup::StaminaPopup*>(
         Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::StaminaPopup));
     ASSERT_NE(popup, nullptr);

@@ -1,8 +1,10 @@
 #include "tools/tablepacker/CatalogueChecks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -10,6 +12,7 @@
 #include "framework/data/GetData.h"
 #include "framework/data/rows/TacticsData.h"
 #include "framework/data/rows/UnitData.h"
+#include "framework/data/rows/VFXData.h"
 
 namespace TablePacker {
 namespace {
@@ -17,9 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using Vexil::Mendro::EClass;
 using Vexil::Mendro::EUnit;
+using Vexil::Mendro::EVFX;
 using Vexil::Mendro::TacticsData;
 using Vexil::Mendro::UnitData;
+using Vexil::Mendro::VFXData;
+using Vexil::Util::DataControl::EnumText;
 using Vexil::Util::DataControl::GetData;
+using Vexil::Util::DataControl::ParseEnumName;
 
 constexpr const char* PROFILE_LABEL = "UnitProfile";
 
@@ -39,12 +46,17 @@ bool HasLabel(const Engine::Json& entry, const char* label) {
            std::find(labels->begin(), labels->end(), label) != labels->end();
 }
 
-void CheckPrefabKeys(const Engine::Json& assets, const std::string& unitFile, Problems& problems) {
-    std::set<std::string> templates;
+std::set<std::string> KeysOfKind(const Engine::Json& assets, const std::string& kind) {
+    std::set<std::string> keys;
     for (const auto& entry : assets) {
-        if (entry.value("kind", std::string()) == "template")
-            templates.insert(entry.value("key", std::string()));
+        if (entry.value("kind", std::string()) == kind)
+            keys.insert(entry.value("key", std::string()));
     }
+    return keys;
+}
+
+void CheckPrefabKeys(const Engine::Json& assets, const std::string& unitFile, Problems& problems) {
+    std::set<std::string> templates = KeysOfKind(assets, "template");
     auto rows = GetData<UnitData>::FindAll();
     for (size_t i = 0; i < rows.size(); ++i) {
         const UnitData& row = *rows[i];
@@ -76,15 +88,6 @@ void CheckProfile(const fs::path& file, const std::string& shown, Problems& prob
     } else if (!HasNormalRow(*kind)) {
         problems.Add({shown, std::nullopt, {}, "_unit", unit + " has no Normal row in Unit"});
     }
-}
-
-std::set<std::string> KeysOfKind(const Engine::Json& assets, const std::string& kind) {
-    std::set<std::string> keys;
-    for (const auto& entry : assets) {
-        if (entry.value("kind", std::string()) == kind)
-            keys.insert(entry.value("key", std::string()));
-    }
-    return keys;
 }
 
 // Every skill's picture is loaded at start-up, so a missing one stops it.
@@ -143,6 +146,93 @@ void CheckSkillDescriptions(const fs::path& root, const Engine::Json& assets,
     }
 }
 
+// The effects the game's code asks for by name: the head shot and the two
+// deaths, and the elite aura.
+constexpr EVFX CODE_EFFECTS[] = {EVFX::Instant_Death, EVFX::Human_Death, EVFX::Zombie_Death,
+                                 EVFX::Elite_Aura};
+// Template fields of the unit kinds that name an effect.
+constexpr const char* EFFECT_FIELDS[] = {"_vfx", "_projectTileVFXType"};
+
+struct EffectUse {
+    EVFX effect;
+    std::string file;
+    std::optional<size_t> row;
+    std::string id;
+    std::string field;
+};
+
+void CollectTemplateEffects(const Engine::Json& node, const std::string& file,
+                            std::vector<EffectUse>& uses, Problems& problems) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            bool named = std::find_if(std::begin(EFFECT_FIELDS), std::end(EFFECT_FIELDS),
+                                      [&](const char* f) { return it.key() == f; }) !=
+                         std::end(EFFECT_FIELDS);
+            if (named && it->is_string()) {
+                auto effect = ParseEnumName<EVFX>(it->get<std::string>(), false);
+                if (!effect)
+                    problems.Add({file,
+                                  std::nullopt,
+                                  {},
+                                  it.key(),
+                                  "\"" + it->get<std::string>() + "\" is not an EVFX"});
+                else if (*effect != EVFX::None)
+                    uses.push_back({*effect, file, std::nullopt, {}, it.key()});
+            } else {
+                CollectTemplateEffects(*it, file, uses, problems);
+            }
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node)
+            CollectTemplateEffects(item, file, uses, problems);
+    }
+}
+
+// Every effect a unit row, a unit template or the code uses has a VFX row
+// whose prefab_key is a template of the catalogue: a missing one would
+// leave the effect unseen in the game.
+void CheckEffects(const fs::path& catalogue, const Engine::Json& assets,
+                  const std::map<std::string, std::string>& fileOfAsset, Problems& problems) {
+    std::set<std::string> templates = KeysOfKind(assets, "template");
+    auto fileOf = [&](const char* asset) {
+        auto it = fileOfAsset.find(asset);
+        return it == fileOfAsset.end() ? std::string(asset) + ".json" : it->second;
+    };
+    std::vector<EffectUse> uses;
+    for (EVFX effect : CODE_EFFECTS)
+        uses.push_back({effect, fileOf("VFX"), std::nullopt, {}, "EVFX"});
+    auto units = GetData<UnitData>::FindAll();
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (units[i]->EVFX != EVFX::None)
+            uses.push_back(
+                {units[i]->EVFX, fileOf("Unit"), i + 1, std::to_string(units[i]->ID), "EVFX"});
+    }
+    for (const auto& entry : assets) {
+        std::string path = entry.value("path", std::string());
+        if (entry.value("kind", std::string()) != "template" || path.rfind("templates/units/", 0))
+            continue;
+        if (std::optional<Engine::Json> document = ReadJson(catalogue.parent_path() / path))
+            CollectTemplateEffects(*document, path, uses, problems);
+    }
+    std::set<EVFX> reported;
+    for (const EffectUse& use : uses) {
+        const VFXData* row = nullptr;
+        for (const auto& candidate : GetData<VFXData>::FindAll()) {
+            if (candidate->EVFX == use.effect)
+                row = candidate.get();
+        }
+        std::string name = EnumText(use.effect);
+        std::string problem;
+        if (row == nullptr)
+            problem = name + " has no row in VFX";
+        else if (templates.count(row->prefab_key) == 0)
+            problem = name + "'s VFX row names \"" + row->prefab_key +
+                      "\", which is not a template in the catalogue";
+        if (!problem.empty() && reported.insert(use.effect).second)
+            problems.Add({use.file, use.row, use.id, use.field, problem});
+    }
+}
+
 }  // namespace
 
 void CheckCatalogue(const fs::path& catalogue,
@@ -160,6 +250,7 @@ void CheckCatalogue(const fs::path& catalogue,
     auto tacticsFile = fileOfAsset.find("Tactics");
     CheckSkillThumbnails(
         assets, tacticsFile == fileOfAsset.end() ? "Tactics.json" : tacticsFile->second, problems);
+    CheckEffects(catalogue, assets, fileOfAsset, problems);
     for (const auto& entry : assets) {
         if (entry.value("kind", std::string()) != "settings")
             continue;

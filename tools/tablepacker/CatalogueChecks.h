@@ -1,7 +1,9 @@
 #pragma once
 // The checks between the tables and the asset catalogue: every unit row's
 // prefab_key names a template, and every unit profile of the catalogue is of
-// a kind with a Normal row. Run after the sources are loaded.
+// a kind with a Normal row, and every effect a unit row, a unit template or
+// the code uses has its VFX row and template. Run after the sources are
+// loaded.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #include "tools/tablepacker/ReferenceChecks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "framework/data/GetData.h"
 #include "framework/data/RowFields.h"
+#include "framework/data/UnitAbilityExtension.h"
 #include "framework/data/rows/AgentWaveData.h"
 #include "framework/data/rows/AppleTreeData.h"
 #include "framework/data/rows/ArtifactData.h"
@@ -206,6 +208,27 @@ void CheckLobbyRows(Checker& checker, const std::set<std::string>& keys) {
     });
 }
 
+// The upgrade tab walks the unlock rows era by era (the row of an era has
+// that era as its ID) and a tier's rows one after another.
+void CheckUnlockRows(Checker& checker) {
+    int32_t era = 0;
+    int32_t tier = 0;
+    checker.EachRow<UnitUnlockData>([&](const UnitUnlockData& row, const Report& report) {
+        ++era;
+        if (row.ID != era) {
+            report("ID", "unlock rows hold the eras 1, 2, 3 and on in order; this row is era " +
+                             std::to_string(row.ID) + " where era " + std::to_string(era) +
+                             " comes next");
+        }
+        if (row.tier < tier) {
+            report("tier", "tier " + std::to_string(row.tier) + " comes after tier " +
+                               std::to_string(tier) +
+                               "; a tier's rows stand together, tier by tier");
+        }
+        tier = std::max(tier, row.tier);
+    });
+}
+
 void CheckRewards(Checker& checker) {
     std::set<int32_t> stages = IdsOf<StageData>();
     std::set<int32_t> rewards = IdsOf<RewardData>();
@@ -251,6 +274,21 @@ void CheckConfigIds(Checker& checker) {
             if (!number)
                 return report("value", "\"" + row.value + "\" is not a hero ID");
             NeedIds(heroes, {id}, "value", "Hero", report);
+        } else if (row.ID == "MERGE_COUNT" && (!number || id < 2)) {
+            report("value",
+                   "\"" + row.value + "\" is no merge count: the orchard merges 2 or more trees");
+        }
+    });
+}
+
+// A row with fewer values than its ability's builder reads would reach the
+// game as an ability that reads past its values.
+void CheckAbilityValues(Checker& checker) {
+    checker.EachRow<UnitAbilityData>([](const UnitAbilityData& row, const Report& report) {
+        size_t needed = UnitAbilityExtension::ValueCount(row.EAbility);
+        if (row.value.size() < needed) {
+            report("value", EnumText(row.EAbility) + " needs " + std::to_string(needed) +
+                                " values, the row has " + std::to_string(row.value.size()));
         }
     });
 }
@@ -270,9 +308,11 @@ void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Prob
     CheckWaves(checker);
     CheckEvolutions(checker, keys);
     CheckLobbyRows(checker, keys);
+    CheckUnlockRows(checker);
     CheckRewards(checker);
     CheckTactics(checker, keys);
     CheckConfigIds(checker);
+    CheckAbilityValues(checker);
 }
 
 }  // namespace TablePacker

@@ -1,7 +1,7 @@
 #pragma once
 // Turns an ability row into an ability object and files it in a unit's set.
-// Each ability kind registers the builder that reads its row's values; a row
-// whose kind has no builder is reported and left out.
+// The game's seven ability kinds have builders; a row whose kind has none,
+// or with fewer values than its builder reads, is reported and left out.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +26,8 @@ public:
     // registration of a kind wins.
     static void RegisterBuilder(Vexil::Mendro::EAbility kind, Builder builder);
     static bool HasBuilder(Vexil::Mendro::EAbility kind);
+    // Takes a kind's builder away (tests that lent a kind one give it back).
+    static void RemoveBuilder(Vexil::Mendro::EAbility kind);
 
 private:
     static std::map<Vexil::Mendro::EAbility, Builder>& Builders();

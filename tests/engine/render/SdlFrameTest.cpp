@@ -117,6 +117,51 @@ TEST_F(SdlFrameTest, SpritesCanvasesAndMaterialsDrawInOrder) {
     EXPECT_THAT(At(140, 480), IsRgb(0, 0, 255));
 }
 
+// Left half red, right half blue, four pixels square.
+std::shared_ptr<Engine::Sprite> TwoColourSprite() {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            bool left = x < 2;
+            for (int v : {left ? 255 : 0, 0, left ? 0 : 255, 255})
+                rgba.push_back(static_cast<uint8_t>(v));
+        }
+    }
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->texture = Runtime::GetBackend().GetGraphics()->CreateTexture(4, 4, rgba, "halves");
+    sprite->rect = Rect(0, 0, 4, 4);
+    return sprite;
+}
+
+TEST_F(SdlFrameTest, GlowShineAndAScrolledTextureReachThePicture) {
+    Camera* camera = MakeCamera();
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    Canvas* canvas = MakeCanvas("Canvas", 0, camera);
+    GameObject* root = canvas->GetGameObject();
+    // Each image 400 x 200 reference units: 200 x 100 pixels.
+    Image* glowing = MakeImage(root, "Glow", {0, 600}, {400, 200}, Color(0.2f, 0.2f, 0.2f, 1));
+    glowing->material = std::make_shared<Material>();
+    glowing->material->SetFloat(Shading::GLOW, 1.0f);
+    Image* shining = MakeImage(root, "Shine", {0, 0}, {400, 200}, Color(0.2f, 0.2f, 0.2f, 1));
+    shining->material = std::make_shared<Material>();
+    shining->material->SetFloat(Shading::SHINE_LOCATION, 0.5f);
+    shining->material->SetFloat(Shading::SHINE_WIDTH, 0.2f);
+    shining->material->SetFloat(Shading::SHINE_GLOW, 1.0f);
+    Image* scrolled = MakeImage(root, "Scrolled", {0, -600}, {400, 200});
+    scrolled->sprite = TwoColourSprite();
+    scrolled->material = std::make_shared<Material>();
+    Shading::SetTextureOffset(*scrolled->material, Shading::MAIN_TEX, {0.5f, 0.0f});
+    Capture();
+
+    EXPECT_THAT(At(270, 780), IsRgb(255, 255, 255)) << "full glow lights the grey image";
+    // The band's middle crosses the image's middle row at the image's centre.
+    EXPECT_GT(At(270 + 7, 480).r, 200) << "inside the band";
+    EXPECT_THAT(At(180, 480), IsRgb(51, 51, 51)) << "left of the band";
+    EXPECT_THAT(At(360, 480), IsRgb(51, 51, 51)) << "right of the band";
+    EXPECT_THAT(At(200, 180), IsRgb(0, 0, 255)) << "half a turn brings the blue half left";
+    EXPECT_THAT(At(340, 180), IsRgb(255, 0, 0));
+}
+
 TEST_F(SdlFrameTest, TextsInBothLanguagesAreDrawnWithTheirFonts) {
     Canvas* canvas = MakeCanvas("Canvas", 0, nullptr);
     MakeImage(canvas->GetGameObject(), "Back", {0, 0}, {1080, 1920}, Color(0, 0, 0, 1));

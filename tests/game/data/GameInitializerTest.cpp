@@ -133,18 +133,20 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     EXPECT_TRUE(Quarn::Units::PoolManager::Instance().IsInitialized());
     EXPECT_NE(Engine::World::Find("UnitPool"), nullptr);
     EXPECT_NE(Engine::World::Find("UnitPoolCanvas"), nullptr);
-    EXPECT_TRUE(Logged("start-up finished; not in the game yet: PlayableUpgradeHelper.Initialize"));
+    EXPECT_TRUE(Logged("start-up finished; not in the game yet: AirBridgeManager.Initialize"));
     EXPECT_TRUE(Quarn::Stage::SkillSelectionManager::Instance().IsInitialized());
 
-    // The stamina clock runs: a point spent comes back after one interval.
-    // Long frames from here on keep the interval's wait short.
+    // The stamina clock runs: a point spent comes back when the countdown
+    // ends (a new player's first stage has already started it). Long frames
+    // from here on keep the wait short.
     Engine::Application::SetTargetFrameRate(2);
     Step();
-    int interval = Quarn::Data::TimeData::RecoveryInterval();
     int stamina = save->CurrencyData().Stamina();
     save->CurrencyData().ChangeCurrency(Vexil::Mendro::ECurrency::Stamina, -1);
     Quarn::Data::DateTimeManager::Instance().StartStaminaRecovery();
-    Step(2 * (interval - 2));
+    int left = save->TimeData().StaminaRecoveryTime();
+    ASSERT_GT(left, 2);
+    Step(2 * (left - 2));
     EXPECT_EQ(save->CurrencyData().Stamina(), stamina - 1);
     ASSERT_TRUE(StepUntil([&] { return save->CurrencyData().Stamina() == stamina; }, 2 * 4));
 }

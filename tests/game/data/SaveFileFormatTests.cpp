@@ -82,7 +82,7 @@ TEST_F(SaveFileFormat, EveryChangeRewritesTheWholeFile) {
 TEST_F(SaveFileFormat, WhatWasSavedLoadsBack) {
     StartGame();
     auto& save = Save();
-    save.UserData().NextStageOpen(5);
+    save.UserData().NextStageOpen(3);
     save.CurrencyData().ChangeCurrency(ECurrency::Diamond, 40);
     save.UpgradeData().UpgradeNode(EUpgradePanel::HeroStat);
     save.UpgradeData().UnlockNode(2);
@@ -99,7 +99,7 @@ TEST_F(SaveFileFormat, WhatWasSavedLoadsBack) {
     Quarn::Data::SaveData_User reloaded;
     ASSERT_FALSE(reloaded.LoadText(written).has_value());
     EXPECT_EQ(reloaded.SaveText(), written);
-    EXPECT_EQ(reloaded.UserData().StageLevel(), 5);
+    EXPECT_EQ(reloaded.UserData().StageLevel(), 3);
     EXPECT_EQ(reloaded.ArtifactData().GetArtifactData(31)->ConsumedCount(), 1);
     EXPECT_TRUE(reloaded.StageRewardData().IsStageRewarded(1));
 }

@@ -53,15 +53,12 @@ Tally& Shared() {
     return tally;
 }
 
-// OneTimeTrap has no ability of the game's: the test may give it one.
+// OneTimeTrap has no ability of the game's: the test lends it one for as
+// long as it runs (the fixture takes it back).
 std::shared_ptr<const UnitAbilityData> TallyRow(float blocks = 0.0f) {
-    static const bool registered = [] {
-        AbilityFactory::RegisterBuilder(EAbility::OneTimeTrap, [](const std::vector<float>& v) {
-            return std::make_shared<TallyAbility>(Shared(), v.at(0) != 0.0f);
-        });
-        return true;
-    }();
-    (void)registered;
+    AbilityFactory::RegisterBuilder(EAbility::OneTimeTrap, [](const std::vector<float>& v) {
+        return std::make_shared<TallyAbility>(Shared(), v.at(0) != 0.0f);
+    });
     auto row = std::make_shared<UnitAbilityData>();
     row->ID = 900;
     row->EAbility = EAbility::OneTimeTrap;
@@ -75,6 +72,10 @@ protected:
         BattleTest::SetUp();
         Shared() = Tally();
         Generate(EUnit::Vagabond);
+    }
+    void TearDown() override {
+        AbilityFactory::RemoveBuilder(EAbility::OneTimeTrap);
+        BattleTest::TearDown();
     }
 
     // A camp's spawn of a Human unit: the granted rows come with it.

@@ -181,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The default content: every row of the game's effect table has a template
-// whose particles play, and every effect but the looping aura dies out.
+// whose particles play, and every effect dies out but the looping ones: the
+// elite aura, and the flame and the ground fire, which burn for as long as
+// their attack or area lasts and are stopped by it.
 TEST_F(VFXTest, EveryEffectOfTheGameTableHasATemplateThatPlays) {
     auto text =
         Engine::Files::ReadText(ZembrantTest::SourceDir() / "content" / "tables" / "VFX.json");
@@ -195,8 +197,11 @@ TEST_F(VFXTest, EveryEffectOfTheGameTableHasATemplateThatPlays) {
         EVFX type = *parsed;
         Engine::ParticleSystem* copy = Show(type);
         ASSERT_NE(copy, nullptr) << name;
-        if (type == EVFX::Elite_Aura) {
-            Manager().StopVFX(type, copy);
+        if (type == EVFX::Elite_Aura || type == EVFX::FlameThrower || type == EVFX::Molotov) {
+            EXPECT_TRUE(copy->loop) << name;
+            copy->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            EXPECT_TRUE(StepUntil([&] { return !copy->GetGameObject()->ActiveSelf(); }, 300))
+                << name << " does not go back once stopped";
             continue;
         }
         EXPECT_TRUE(StepUntil([&] { return !copy->GetGameObject()->ActiveSelf(); }, 300))

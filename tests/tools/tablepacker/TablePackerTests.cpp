@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
             "RowsElsewhere",
             [](const fs::path& dir) { std::ofstream(dir / "Tier.json") << "{\"Tiers\": []}"; },
             "Tier.json: the rows must be a JSON array"},
+        BrokenSource{"AbilityWithTooFewValues",
+                     SetCell("UnitAbility", 4, "value", Engine::Json::array({1.5})),
+                     "UnitAbility.json: row 5 (ID 5), field \"value\": AreaDamage needs 2 values, "
+                     "the row has 1"},
         BrokenSource{"UnknownField", SetCell("Unit", 3, "healht", 5),
                      "Unit.json: row 4 (ID 1004), field \"healht\": UnitData has no such field"},
         BrokenSource{"WrongType", SetCell("Unit", 4, "health", "lots"),
@@ -176,6 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{
             "DefaultUnitWithoutRow", SetCell("Config", 1, "value", "4242"),
             "Config.json: row 2 (ID DEFAULT_RANGE_ID), field \"value\": 4242 has no row in Unit"},
+        BrokenSource{"MergeCountBelowTwo", SetCell("Config", 5, "value", "1"),
+                     "Config.json: row 6 (ID MERGE_COUNT), field \"value\": \"1\" is no merge "
+                     "count: the orchard merges 2 or more trees"},
+        BrokenSource{
+            "UnlockEraSkipped", SetCell("UnitUnlock", 2, "ID", 30),
+            "UnitUnlock.json: row 3 (ID 30), field \"ID\": unlock rows hold the eras 1, 2, "
+            "3 and on in order; this row is era 30 where era 3 comes next"},
+        BrokenSource{"UnlockTierApart", SetCell("UnitUnlock", 5, "tier", 1),
+                     "UnitUnlock.json: row 6 (ID 6), field \"tier\": tier 1 comes after tier 2; a "
+                     "tier's rows stand together, tier by tier"},
         BrokenSource{"MissingSource",
                      [](const fs::path& dir) { fs::remove(dir / "TierUnlock.json"); },
                      "TierUnlock.json: missing: every row class needs its table source"},
@@ -215,8 +229,9 @@ TEST(TablePacker, RefusesAKeySettingThatHoldsNoKey) {
     EXPECT_EQ(outcome.output.find("short"), std::string::npos);
 }
 
-// The tables against the catalogue: every unit row names a template, and
-// every unit profile is of a kind with a Normal row.
+// The tables against the catalogue: every unit row names a template, every
+// unit profile is of a kind with a Normal row, and every effect in use has
+// its row and template.
 struct CatalogueCase {
     const char* name;
     std::function<void(const fs::path& content)> edit;
@@ -259,7 +274,35 @@ INSTANTIATE_TEST_SUITE_P(
                     << R"({"_unit": "None"})";
             },
             "settings/units/UnitProfile_Vagabond.json: field \"_unit\": None has no Normal "
-            "row in Unit"}),
+            "row in Unit"},
+        CatalogueCase{
+            "UnitEffectWithoutRow",
+            [](const fs::path& dir) {
+                EditRows("VFX", [](Engine::Json& rows) {
+                    Engine::Json kept = Engine::Json::array();
+                    for (auto& row : rows) {
+                        if (row["EVFX"] != "FlameThrower")
+                            kept.push_back(row);
+                    }
+                    rows = kept;
+                })(dir / "tables");
+            },
+            "Unit.json: row 15 (ID 1012), field \"EVFX\": FlameThrower has no row in VFX"},
+        CatalogueCase{"CodeEffectWithoutTemplate",
+                      [](const fs::path& dir) {
+                          SetCell("VFX", 3, "prefab_key", "VFX_Nothing")(dir / "tables");
+                      },
+                      "field \"EVFX\": Instant_Death's VFX row names \"VFX_Nothing\", which is "
+                      "not a template in the catalogue"},
+        CatalogueCase{"TemplateEffectThatIsNoEffect",
+                      [](const fs::path& dir) {
+                          fs::create_directories(dir / "templates" / "units");
+                          std::ofstream(dir / "templates" / "units" / "Unit_Molotov.json")
+                              << R"({"name": "Unit_Molotov", "components": [{"type": )"
+                              << R"("GroundPlacementUnit", "fields": {"_vfx": "Smoke"}}]})";
+                      },
+                      "templates/units/Unit_Molotov.json: field \"_vfx\": \"Smoke\" is not an "
+                      "EVFX"}),
     [](const ::testing::TestParamInfo<CatalogueCase>& info) {
         return std::string(info.param.name);
     });

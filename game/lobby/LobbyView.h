@@ -1,0 +1,101 @@
+#pragma once
+// The lobby screen: a row of tabs, one page each, over which the currency
+// bars are drawn. It always opens on the Stage tab; after each opening, once
+// the loading fade is over, it checks which lobby tutorial is due.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/data/TableEnums.h"
+#include "game/lobby/ELobbyCategory.h"
+#include "game/lobby/LobbyCategoryPanel.h"
+#include "game/lobby/LobbyUnitView.h"
+#include "game/lobby/RecordFields.h"
+#include "presentation/util/BehaviourBase.h"
+
+namespace Quarn::Data {
+class SaveData_User;
+}
+
+namespace Quarn::Lobby {
+
+using CurrencyRewardHandler = std::function<void(Vexil::Mendro::ECurrency, int)>;
+
+// The lobby view as the lobby manager sees it.
+class IView {
+public:
+    virtual ~IView() = default;
+    virtual void Init(Quarn::Data::SaveData_User& userData,
+                      CurrencyRewardHandler onCurrencyReward) = 0;
+    virtual void Hide() = 0;
+    virtual void ShowLobbyView(ELobbyCategory category, Quarn::Data::SaveData_User& saveData) = 0;
+    virtual LobbyCategoryPanel* GetCategory(ELobbyCategory category) = 0;
+};
+
+class LobbyView : public Quarn::Util::BehaviourBase, public IView {
+public:
+    static constexpr int SORTING_ORDER = 200;
+
+    // The lobby's tutorial steps. The steps and the queue that runs them
+    // join the lobby with the tutorials; until then the record is empty and
+    // the checks only tell whether their tutorial is due.
+    class LobbyTutorial {
+    public:
+        static void DescribeFields(RecordFields<LobbyTutorial>&) {}
+    };
+
+    const char* TypeName() const override { return "LobbyView"; }
+
+    void Init(Quarn::Data::SaveData_User& userData,
+              CurrencyRewardHandler onCurrencyReward) override;
+    void Hide() override;
+    void ShowLobbyView(ELobbyCategory category, Quarn::Data::SaveData_User& saveData) override;
+    LobbyCategoryPanel* GetCategory(ELobbyCategory category) override;
+
+    void ChangeCategoryPanel(LobbyCategoryPanel* panel);
+    void CategoryRedDot(ELobbyCategory category);
+    void OpenCategory(ELobbyCategory category);
+    // Whether each lobby tutorial is due now.
+    bool CheckFirstUpgrade(Quarn::Data::SaveData_User& save);
+    bool CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save);
+    bool CheckFirstArtifact(Quarn::Data::SaveData_User& save);
+    void HideLobbyView() {}
+
+    LobbyCategoryPanel* SelectedCategoryPanel() const { return _selectedCategoryPanel.Get(); }
+    LobbyUnitView* UnitView() const { return _lobbyUnitView.Get(); }
+    // The registered tabs, in registration order.
+    std::vector<LobbyCategoryPanel*> Categories() const;
+    bool AreChecksPending() const { return _cancellationTokenSource != nullptr; }
+
+    static void RegisterFields(Engine::ComponentRegistration<LobbyView>& r);
+
+private:
+    LobbyCategoryPanel* Registered(ELobbyCategory category) const;
+    bool RegisterCategories();
+    void WireUnitEvents();
+    Engine::Task<void> DelayedChecks(Quarn::Data::SaveData_User* save,
+                                     Engine::CancellationToken token);
+
+    LobbyTutorial _lobbyTutorial;
+    Engine::Ref<Engine::Canvas> _canvas;
+    std::vector<Engine::Ref<LobbyCategoryPanel>> _categories;
+    Engine::Ref<LobbyUnitView> _lobbyUnitView;
+    Engine::Ref<Engine::RectTransform> _horizontalRTF;
+    Engine::Ref<Engine::HorizontalLayoutGroup> _horizontalLayoutGroup;
+    std::shared_ptr<Engine::Sprite> _selectedSprite;
+    std::shared_ptr<Engine::Sprite> _unselectedSprite;
+    std::vector<std::pair<ELobbyCategory, Engine::Ref<LobbyCategoryPanel>>> _categoryDict;
+    Engine::Ref<LobbyCategoryPanel> _selectedCategoryPanel;
+    std::unique_ptr<Engine::CancellationTokenSource> _cancellationTokenSource;
+};
+
+}  // namespace Quarn::Lobby

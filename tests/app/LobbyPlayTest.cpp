@@ -1,0 +1,190 @@
+// The lobby as a player goes through it, headless, with `zembrant --script`
+// commands: a new player's first start, then a returning player who steps
+// the stage down, starts it, comes back through the stage menu, and buys
+// upgrade nodes to a merge, an unlock and a tier-up; the game starts again
+// and shows the same.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BootScene.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameInitializer.h"
+#include "game/data/SaveData_User.h"
+#include "game/data/StaticDataManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyView.h"
+#include "game/lobby/StagePanel.h"
+#include "game/lobby/UpgradeNodePanel.h"
+#include "game/stage/InGameManager.h"
+#include "game/stage/StageController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Quarn::Stage::InGameManager;
+
+constexpr const char* SUPPLY = "LobbyView/Pages/PlayableUpgrade/Cards/SupplyDepot/BuyButton";
+constexpr const char* MERGE_OK = "PopupCanvas/TreeMergePopup/Parent/Panel/EnterButton";
+constexpr const char* HERO_OK = "LobbyView/Popups/HeroPopup/Panel/OkButton";
+
+class LobbyPlayTest : public ZembrantTest::EngineTest {
+protected:
+    void Boot() {
+        std::string error;
+        ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
+        auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
+        ASSERT_TRUE(StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 600));
+        ASSERT_TRUE(boot->IsFinished());
+        Step(30);  // the tabs finish their own set-up
+    }
+
+    // The game ends and starts again over the same data folder.
+    void RestartGame() {
+        Restart();
+        Boot();
+    }
+
+    // Plays the script a frame at a time, as `zembrant --script` does.
+    void Play(const std::string& script) {
+        auto parsed = Zembrant::ParseScript(script, "lobby.txt", false);
+        ASSERT_EQ(parsed.error, "");
+        Zembrant::ScriptRunner runner(std::move(parsed.commands), "lobby.txt");
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            auto state = runner.BeforeFrame();
+            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
+            if (state != Zembrant::ScriptRunner::State::Running)
+                return;
+            Step();
+        }
+        FAIL() << "the script did not end";
+    }
+    static std::string Tap(const std::string& path, int wait) {
+        return "tap-object " + path + "\nwait " + std::to_string(wait) + "\n";
+    }
+
+    Quarn::Data::SaveData_User& Save() {
+        return *Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
+    }
+    Quarn::Lobby::StagePanel* Stage() {
+        return dynamic_cast<Quarn::Lobby::StagePanel*>(
+            Quarn::Lobby::LobbyManager::View()->GetCategory(Quarn::Lobby::ELobbyCategory::Stage));
+    }
+    Quarn::Lobby::UpgradeNodePanel* Upgrade() {
+        return dynamic_cast<Quarn::Lobby::UpgradeNodePanel*>(
+            Quarn::Lobby::LobbyManager::View()->GetCategory(
+                Quarn::Lobby::ELobbyCategory::PlayableUpgrade));
+    }
+    std::string Text(const std::string& path) {
+        return Engine::World::Find(path)->GetComponent<Engine::Text>()->text;
+    }
+
+    // A player who has played the first stage and opened stage 3.
+    void ReturningPlayer() {
+        auto load = Quarn::Statics::StaticDataManager::LoadAllData();
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }, 10));
+        load.GetResult();
+        Quarn::Data::DataManager::Instance().Initialize();
+        auto& save = Save();
+        save.TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
+        save.UserData().NextStageOpen(3);
+        save.CurrencyData().ChangeCurrency(Vexil::Mendro::ECurrency::Coin, 5000);
+        save.Save();
+    }
+};
+
+TEST_F(LobbyPlayTest, ANewPlayersFirstStartGoesIntoTheFirstStage) {
+    Boot();
+    EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 1);
+    EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
+    EXPECT_FALSE(Engine::World::Find("LobbyView")->ActiveSelf());
+    Play("wait-object InGameMainCanvas/Top/Menu 1200\nwait 120\n");
+    ASSERT_NE(InGameManager::Instance().Stage(), nullptr) << "stage 1 is played";
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 1);
+    EXPECT_EQ(InGameManager::GameState(), Quarn::Stage::EGameState::InGame);
+}
+
+TEST_F(LobbyPlayTest, AReturningPlayerStartsAStageAndBuysUpgradesToATierUp) {
+    ReturningPlayer();
+    Boot();
+    ASSERT_TRUE(Engine::World::Find("LobbyView/Pages/Stage")->ActiveInHierarchy())
+        << "the lobby opens on the Stage tab";
+    int stamina = Save().CurrencyData().Stamina();
+
+    // An arrow steps down; Start spends stamina and counts the try.
+    Play(Tap("LobbyView/Pages/Stage/PrevButton", 2));
+    EXPECT_EQ(Text("LobbyView/Pages/Stage/NamePlate/Name"), "Farm-2");
+    Play(Tap("LobbyView/Pages/Stage/StartButton", 10) +
+         "wait-object InGameMainCanvas/Top/Menu 1200\nwait 120\n");
+    EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - 5);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("2", 0), 1);
+    ASSERT_NE(InGameManager::Instance().Stage(), nullptr);
+    EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 2);
+
+    // The stage menu returns to the lobby, on the furthest stage.
+    Play(Tap("InGameMainCanvas/Top/Menu", 5) +
+         Tap("PopupCanvas/InGameSetting/Parent/Panel/ExitButton", 1) +
+         "wait-object LobbyView/Pages/Stage 1200\nwait 120\n");
+    EXPECT_EQ(InGameManager::Instance().Stage(), nullptr);
+    EXPECT_EQ(InGameManager::GameState(), Quarn::Stage::EGameState::Lobby);
+    EXPECT_EQ(Text("LobbyView/Pages/Stage/NamePlate/Name"), "Gas Station-3");
+    EXPECT_EQ(Stage()->SelectStageLevel(), 3);
+
+    // Nodes: two fill the first row and unlock its unit, a third merges
+    // three trees, a fifth completes the hero boost row.
+    Play(Tap("LobbyView/TabRow/PlayableUpgrade", 5));
+    const int prices[] = {100, 110, 130, 140, 160, 180, 200, 220, 250};
+    int coins = Save().CurrencyData().Coin();
+    for (int i = 0; i < 9; ++i) {
+        Play(Tap(SUPPLY, 10));
+        coins -= prices[i];
+        EXPECT_EQ(Save().CurrencyData().Coin(), coins) << "purchase " << i + 1;
+        // Closing whatever the purchase brought up lets the bar run on.
+        for (int close = 0; close < 3; ++close) {
+            if (Engine::World::Find(MERGE_OK) != nullptr &&
+                Engine::World::Find(MERGE_OK)->ActiveInHierarchy())
+                Play(Tap(MERGE_OK, 10));
+            Play("wait 40\n");
+            if (Engine::World::Find(HERO_OK)->ActiveInHierarchy())
+                Play(Tap(HERO_OK, 5));
+        }
+    }
+    EXPECT_EQ(Save().UpgradeData().GetUpgradeLevel(), 4);
+    EXPECT_TRUE(Save().UpgradeData().IsUnlockedNode(1)) << "the first row's unit";
+    EXPECT_EQ(Upgrade()->TreeController()->ShownTrees(2), 1u) << "nine trees merged into one";
+    ASSERT_TRUE(Upgrade()->IsTierUpShown());
+
+    Play(Tap("LobbyView/Pages/PlayableUpgrade/TierUp/Button", 10));
+    coins -= 2000;
+    EXPECT_EQ(Save().CurrencyData().Coin(), coins);
+    EXPECT_EQ(Save().UnitData().Tier(), 2);
+    Play(Tap("LobbyView/Popups/TierUpPopup/Panel/OkButton", 10));
+
+    // The game starts again and shows the same.
+    RestartGame();
+    EXPECT_EQ(Save().CurrencyData().Coin(), coins);
+    EXPECT_EQ(Save().UnitData().Tier(), 2);
+    EXPECT_EQ(Save().UpgradeData().GetNodeLevel(Vexil::Mendro::EUpgradePanel::SupplyDepot), 9);
+    auto text = Engine::Files::ReadText(DataDir() / "SaveData" / "userData.json");
+    ASSERT_TRUE(text);
+    Engine::Json file = Engine::Json::parse(*text);
+    EXPECT_EQ(file["coin"], coins);
+    EXPECT_EQ(file["age_level"], 2);
+    EXPECT_EQ(file["upgradeLevel"], 4);
+    EXPECT_EQ(Stage()->SelectStageLevel(), 3);
+    Play(Tap("LobbyView/TabRow/PlayableUpgrade", 5));
+    EXPECT_EQ(Text("LobbyView/Pages/PlayableUpgrade/Cards/SupplyDepot/Level"), "LV.9");
+    EXPECT_EQ(Text("LobbyView/Pages/PlayableUpgrade/Progress/StartEra/Label"), "II");
+    EXPECT_EQ(Upgrade()->TreeController()->ShownTrees(2), 1u);
+    EXPECT_FALSE(Upgrade()->IsTierUpShown());
+}
+
+}  // namespace
