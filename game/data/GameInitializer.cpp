@@ -38,6 +38,8 @@
 #include "presentation/overlays/SimpleLoadingManager.h"
 #include "presentation/util/CameraUtil.h"
 #include "services/ads/AdsManager.h"
+#include "services/attribution/AirBridgeManager.h"
+#include "services/growthlog/GrowthLogManager.h"
 
 namespace Quarn::Data {
 
@@ -100,9 +102,7 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {"AirBridgeManager.Initialize",
-                                                   "VexilGrowthLog.Initialize",
-                                                   "VexilGrowthLog.OnStartRetentionLog"};
+    static const std::vector<std::string> steps;
     return steps;
 }
 
@@ -326,9 +326,19 @@ Engine::Task<void> GameInitializer::HandOver() {
     Quarn::Units::PoolManager::Instance().Initialize();
     Quarn::Haptic::HapticManager::Initialize();
     if (_showLobby) {
+        // The forwarder listens before the lobby starts: a lobby whose load
+        // completes at once sends a new player into the first stage inside
+        // this call, and its try-stage and play-time events would reach
+        // nobody.
+        Quarn::Attribution::AirBridgeManager::Instance()->Initialize();
+        Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
+        auto* growthLog = Quarn::Analytics::GrowthLogManager::Instance();
+        growthLog->Initialize(Engine::Application::DeviceUniqueIdentifier());
+        growthLog->OnStartRetentionLog(Quarn::Analytics::GrowthLogManager::RETENTION_SEND_INTERVAL,
+                                       Quarn::Analytics::GrowthLogManager::RETENTION_SAVE_INTERVAL,
+                                       Quarn::Analytics::GrowthLogManager::RETENTION_MAX_SECONDS);
         // The wait ends with the boot scene, so a sequence never resumes into
         // a start-up that is gone.
-        Engine::Task<void> lobby = Quarn::Lobby::LobbyManager::ShowAsync();
         auto shown =
             Engine::WaitUntil([lobby] { return lobby.IsCompleted(); }, DestroyCancellationToken());
         co_await shown;
@@ -337,7 +347,10 @@ Engine::Task<void> GameInitializer::HandOver() {
     std::string missing;
     for (const std::string& step : StepsNotYetInTheGame())
         missing += (missing.empty() ? "" : ", ") + step;
-    Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
+    if (missing.empty())
+        Engine::Log::Info("GameInitializer: start-up finished");
+    else
+        Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
 }
 
 void GameInitializer::ShowError(const std::string& reason, std::function<void()> retry) {

@@ -60,6 +60,8 @@ void LobbyView::Init(Quarn::Data::SaveData_User& userData, CurrencyRewardHandler
         LogMissingComponent("Quarn.Lobby.StagePanel");
     }
     WireUnitEvents();
+    if (StageTapTutorial* tap = _lobbyTutorial._artifactTapTutorial.Get())
+        tap->SetNextTutorial(_lobbyTutorial._firstArtifactTutorial.Get());
     for (const auto& ref : _categories) {
         if (LobbyCategoryPanel* panel = ref.Get())
             panel->Init(userData).Forget();
@@ -145,7 +147,10 @@ Engine::Task<void> LobbyView::DelayedChecks(Quarn::Data::SaveData_User* save,
     }
     CheckFirstUpgrade(*save);
     CheckUnitBuyTutorial_Tier_2(*save);
-    CheckFirstArtifact(*save);
+    if (CheckFirstArtifact(*save)) {
+        if (StageTapTutorial* tap = _lobbyTutorial._artifactTapTutorial.Get())
+            tap->Initialize();
+    }
 }
 
 void LobbyView::ChangeCategoryPanel(LobbyCategoryPanel* panel) {

@@ -20,6 +20,7 @@
 #include "game/lobby/LobbyCategoryPanel.h"
 #include "game/lobby/LobbyUnitView.h"
 #include "game/lobby/RecordFields.h"
+#include "game/lobby/TutorialSteps.h"
 #include "presentation/util/BehaviourBase.h"
 
 namespace Quarn::Data {
@@ -45,12 +46,15 @@ class LobbyView : public Quarn::Util::BehaviourBase, public IView {
 public:
     static constexpr int SORTING_ORDER = 200;
 
-    // The lobby's tutorial steps. The steps and the queue that runs them
-    // join the lobby with the tutorials; until then the record is empty and
-    // the checks only tell whether their tutorial is due.
+    // The lobby's tutorial steps, placed in the lobby template.
     class LobbyTutorial {
     public:
-        static void DescribeFields(RecordFields<LobbyTutorial>&) {}
+        Engine::Ref<StageTapTutorial> _artifactTapTutorial;
+        Engine::Ref<FirstArtifactTutorial> _firstArtifactTutorial;
+        static void DescribeFields(RecordFields<LobbyTutorial>& f) {
+            f.Field("_artifactTapTutorial", &LobbyTutorial::_artifactTapTutorial)
+                .Field("_firstArtifactTutorial", &LobbyTutorial::_firstArtifactTutorial);
+        }
     };
 
     const char* TypeName() const override { return "LobbyView"; }
@@ -72,6 +76,7 @@ public:
 
     LobbyCategoryPanel* SelectedCategoryPanel() const { return _selectedCategoryPanel.Get(); }
     LobbyUnitView* UnitView() const { return _lobbyUnitView.Get(); }
+    const LobbyTutorial& Tutorials() const { return _lobbyTutorial; }
     // The registered tabs, in registration order.
     std::vector<LobbyCategoryPanel*> Categories() const;
     bool AreChecksPending() const { return _cancellationTokenSource != nullptr; }

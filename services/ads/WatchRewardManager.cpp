@@ -28,16 +28,26 @@ WatchRewardManager* WatchRewardManager::Instance() {
     return instance.get();
 }
 
+void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback,
+                               std::string rewardItem) {
+    Watch(std::move(endWatchRewardCallback), std::move(rewardItem), {});
+}
+
 void WatchRewardManager::Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
-                               std::function<void()> onFailed) {
+                               std::function<void()> onClosed) {
     using VexilFramework::Ads::AdsManager;
     AdsManager::Instance()->ShowRewardedAd([grant = std::move(endWatchRewardCallback),
                                             tag = std::move(rewardItem),
-                                            failed = std::move(onFailed)](bool watched) {
+                                            closed = std::move(onClosed)](bool watched) {
+        struct AtEnd {
+            const std::function<void()>& run;
+            ~AtEnd() {
+                if (run)
+                    run();
+            }
+        } atEnd{closed};
         if (!watched) {
             Engine::Log::Info("Reward Video 시청 실패");
-            if (failed)
-                failed();
             return;
         }
         {

@@ -13,9 +13,11 @@ public:
     // The grant runs at most once, on the main loop, after the advertisement
     // has closed with its reward earned; then the watched count is saved and
     // the placement is reported as an impression. Anything else only logs.
-    // onFailed runs, on the main loop, when no reward was earned.
+    void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem);
+    // The same, and `onClosed` runs after every outcome, granted or not, so
+    // a caller can stop waiting.
     void Watch(std::function<void()> endWatchRewardCallback, std::string rewardItem,
-               std::function<void()> onFailed = {});
+               std::function<void()> onClosed);
 };
 
 }  // namespace Quarn::Ads

@@ -5,6 +5,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/DateTimeManager.h"
 #include "game/data/SaveData_User.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/stage/InGameManager.h"
 #include "presentation/util/DateTimeUtil.h"
 #include "services/ads/AdPartners.h"
 #include "services/ads/AdsManager.h"
@@ -34,9 +36,20 @@ void AirBridgeManager::Initialize() {
     ads->OnGetRewardAdValue.Add(this, &AirBridgeManager::RewardAdValueRequestEvent);
     Data::DataManager::Instance().AppleTreeUpgradeSendEvent.Add(
         this, &AirBridgeManager::UpgradeAppleTreeCount);
+    Lobby::LobbyManager::UnlockUnitIdSendEvent().Add(this, &AirBridgeManager::UnlockUnitID);
+    Lobby::LobbyManager::UnlockTierSendEvent().Add(this, &AirBridgeManager::UnlockTier);
+    Lobby::LobbyManager::TryStageSendEvent().Add(this, &AirBridgeManager::TryStage);
+    // Every play-time trigger sends the total first, then today's.
+    auto& stage = Stage::InGameManager::Instance();
+    stage.OnUserPlayTimeTracking.Add(this, &AirBridgeManager::TotalPlayTime);
+    stage.OnUserPlayTimeTracking.Add(this, &AirBridgeManager::DailyPlayTimeRegister);
     auto& clock = Data::DateTimeManager::Instance();
     clock.OnUserPlayTimeUpdated.Add(this, &AirBridgeManager::TotalPlayTime);
     clock.OnUserPlayTimeUpdated.Add(this, &AirBridgeManager::DailyPlayTimeRegister);
+    Lobby::LobbyManager::OnUserPlayTimeTracking().Add(this, &AirBridgeManager::TotalPlayTime);
+    Lobby::LobbyManager::OnUserPlayTimeTracking().Add(this,
+                                                      &AirBridgeManager::DailyPlayTimeRegister);
+    stage.OnUserFinalStage.Add(this, &AirBridgeManager::UserFinalStage);
 }
 
 void AirBridgeManager::Track(const AttributionEvent& event) {

@@ -95,6 +95,8 @@ protected:
         Quarn::Data::DataManager::Instance().Initialize();
         auto& save = Save();
         save.TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
+        // Past the artifact tab's unlock stage; its guide is played elsewhere.
+        save.TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstArtifact, true);
         save.UserData().NextStageOpen(3);
         save.CurrencyData().ChangeCurrency(Vexil::Mendro::ECurrency::Coin, 5000);
         save.Save();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/BootScene.h"
@@ -58,6 +59,25 @@ using Quarn::Stage::InGameManager;
 using Quarn::Stage::StageController;
 using Vexil::Mendro::ECampTeam;
 using Vexil::Mendro::ECurrency;
+
+// An owned artifact giving the buff: the record the registry already holds
+// for it (the lobby registers the table's), or a new one.
+void OwnArtifact(Vexil::Mendro::EBuff buff, float value) {
+    using Quarn::Lobby::PlayableArtifactHelper;
+    for (const Quarn::Lobby::ArtifactRecord& record : PlayableArtifactHelper::Artifacts()) {
+        if (record->Buff == buff) {
+            record->Value = value;
+            record->SetUsable(true);
+            return;
+        }
+    }
+    auto record = std::make_shared<Quarn::Lobby::ArtifactData>();
+    record->ID = 90000 + static_cast<int>(buff);
+    record->Buff = buff;
+    record->Value = value;
+    record->IsUsable = true;
+    PlayableArtifactHelper::TryAddArtifactData(record->ID, record);
+}
 
 class StageRunTest : public ZembrantTest::EngineTest {
 protected:
@@ -145,8 +165,7 @@ class LeaveDuring : public StageRunTest, public ::testing::WithParamInterface<Un
 TEST_P(LeaveDuring, NothingOfTheStageRunsAfterwards) {
     Boot();
     if (GetParam() == Underway::Regeneration)
-        Quarn::Lobby::PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_HP_Regen,
-                                                               5.0f);
+        OwnArtifact(Vexil::Mendro::EBuff::Hero_HP_Regen, 5.0f);
     if (GetParam() == Underway::GrowChain) {
         for (int i = 0; i < 3; ++i)
             Save().UpgradeData().UpgradeNode(Vexil::Mendro::EUpgradePanel::SupplyDepot);
@@ -388,10 +407,8 @@ class HeroStats : public StageRunTest, public ::testing::WithParamInterface<Hero
 TEST_P(HeroStats, ComeFromTheUpgradesTheArtifactsAndTheStageRow) {
     Boot();
     using Quarn::Lobby::PlayableArtifactHelper;
-    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Max_HP,
-                                             GetParam().healthArtifact);
-    PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Hero_Attack_Speed,
-                                             GetParam().speedArtifact);
+    OwnArtifact(Vexil::Mendro::EBuff::Hero_Max_HP, GetParam().healthArtifact);
+    OwnArtifact(Vexil::Mendro::EBuff::Hero_Attack_Speed, GetParam().speedArtifact);
     InGameManager::SetGameState(EGameState::InGame);
     Manager().LoadStage(1, "Stage_01", "Stage").Forget();
     // The load reads the saved upgrades first; these stand for a hero level.
@@ -430,8 +447,7 @@ class RewardCoins : public ZembrantTest::EngineTest,
 // The coins the result shows and leaving credits: the gold artifact's share
 // added, rounded half to even.
 TEST_P(RewardCoins, AddTheGoldArtifactRoundedHalfToEven) {
-    Quarn::Lobby::PlayableArtifactHelper::SetArtifactValue(Vexil::Mendro::EBuff::Gold_Gain_Bonus,
-                                                           GetParam().goldBonus);
+    OwnArtifact(Vexil::Mendro::EBuff::Gold_Gain_Bonus, GetParam().goldBonus);
     EXPECT_EQ(StageController::RewardCoins(GetParam().collected), GetParam().reward);
 }
 

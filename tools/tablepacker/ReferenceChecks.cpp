@@ -14,6 +14,7 @@
 #include "framework/data/rows/ArtifactData.h"
 #include "framework/data/rows/ArtifactValueData.h"
 #include "framework/data/rows/ConfigData.h"
+#include "framework/data/rows/GachaChanceData.h"
 #include "framework/data/rows/HeroCPIData.h"
 #include "framework/data/rows/HeroData.h"
 #include "framework/data/rows/MilestoneData.h"
@@ -205,6 +206,64 @@ void CheckLobbyRows(Checker& checker, const std::set<std::string>& keys) {
     std::set<int32_t> artifacts = IdsOf<ArtifactData>();
     checker.EachRow<ArtifactValueData>([&](const ArtifactValueData& row, const Report& report) {
         NeedIds(artifacts, {row.ArtifactID}, "ArtifactID", "Artifact", report);
+        if (row.levelUp_need <= 0) {
+            report("levelUp_need", std::to_string(row.levelUp_need) +
+                                       " copies: a level is left by spending 1 or more");
+        }
+    });
+}
+
+// The stage reads one artifact per buff, and the gacha draws a rarity and
+// then an artifact of it.
+void CheckArtifacts(Checker& checker) {
+    std::map<EBuff, int32_t> firstOfBuff;
+    std::set<ERarity> rarities;
+    checker.EachRow<ArtifactData>([&](const ArtifactData& row, const Report& report) {
+        rarities.insert(row.ERarity);
+        auto [it, added] = firstOfBuff.emplace(row.EBuff, row.ID);
+        if (!added) {
+            report("EBuff", EnumText(row.EBuff) + " is given by artifact " +
+                                std::to_string(it->second) +
+                                " already; the stage reads only the first of a buff");
+        }
+    });
+    checker.EachRow<GachaChanceData>([&](const GachaChanceData& row, const Report& report) {
+        if (row.EGachaType == EGachaType::Artifact && row.Chance > 0.0f &&
+            rarities.count(row.ERarity) == 0) {
+            report("Chance", EnumText(row.ERarity) +
+                                 " has a chance but no artifact: a draw of it finds nothing");
+        }
+    });
+}
+
+// The unit tab builds one row per tier up to "MAX_TIER", each showing the
+// tier's units other than Elite ones.
+void CheckUnitTiers(Checker& checker) {
+    int32_t maxTier = 0;
+    size_t maxTierRow = 0;
+    size_t index = 0;
+    checker.EachRow<ConfigData>([&](const ConfigData& row, const Report&) {
+        ++index;
+        if (row.ID == "MAX_TIER") {
+            std::from_chars(row.value.data(), row.value.data() + row.value.size(), maxTier);
+            maxTierRow = index;
+        }
+    });
+    std::set<int32_t> tiers;
+    for (const auto& row : GetData<UnitData>::FindAll()) {
+        if (row->EClass != EClass::Elite)
+            tiers.insert(row->unit_Tier);
+    }
+    index = 0;
+    checker.EachRow<ConfigData>([&](const ConfigData& row, const Report& report) {
+        if (++index != maxTierRow)
+            return;
+        for (int32_t tier = 1; tier <= maxTier; ++tier) {
+            if (tiers.count(tier) == 0) {
+                report("value", "tier " + std::to_string(tier) + " of " + row.value +
+                                    " has no unit row other than Elite");
+            }
+        }
     });
 }
 
@@ -308,6 +367,8 @@ void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Prob
     CheckWaves(checker);
     CheckEvolutions(checker, keys);
     CheckLobbyRows(checker, keys);
+    CheckArtifacts(checker);
+    CheckUnitTiers(checker);
     CheckUnlockRows(checker);
     CheckRewards(checker);
     CheckTactics(checker, keys);

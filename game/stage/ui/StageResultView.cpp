@@ -1,5 +1,7 @@
 #include "game/stage/ui/StageResultView.h"
 
+#include <memory>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -110,16 +112,19 @@ void StageResultView::NormalReward() {
 void StageResultView::RVReward() {
     SetButtonsInteractable(false);
     Engine::Ref<StageResultView> self(this);
+    auto granted = std::make_shared<bool>(false);
     Quarn::Ads::WatchRewardManager::Instance()->Watch(
-        [self] {
+        [self, granted] {
+            *granted = true;
             if (StageResultView* view = self.Get()) {
                 view->HideButtons();
                 view->_onStageToLobby.Invoke(true);
             }
         },
         REWARD_ITEM,
-        [self] {
-            if (StageResultView* view = self.Get())
+        [self, granted] {
+            StageResultView* view = self.Get();
+            if (view != nullptr && !*granted)
                 view->SetButtonsInteractable(true);
         });
 }

@@ -10,6 +10,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/Routine.h"
 #include "framework/data/TableEnums.h"
+#include "game/units/GizmoRenderer.h"
 #include "presentation/vfx/VFXManager.h"
 
 namespace Engine {
@@ -74,19 +75,6 @@ public:
     // Carried for the template's sake; no strategy reads it.
     Engine::Transform* AttackTransform;
     float AttackRangeSize;
-};
-
-// Where the sweep box last stood, for the developer tools' box drawing.
-struct GizmoData {
-    Engine::Vector2 Center;
-    Engine::Vector2 Size;
-    bool IsActive = false;
-};
-
-// The developer tools' box drawing; the game runs without one.
-class GizmoRenderer {
-public:
-    std::shared_ptr<GizmoData> Data;
 };
 
 class MultiAttackParameter : public AttackParameter {

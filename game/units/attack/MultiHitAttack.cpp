@@ -48,7 +48,7 @@ void MultiHitAttack::SweepOnce(IBattleable* owner, MultiAttackParameter& paramet
     float angle = std::fmod(box->GetTransform()->EulerAngles().z, 360.0f);
     if (angle < 0.0f)
         angle += 360.0f;
-    parameter.Gizmo->Center = centre;
+    parameter.Gizmo->OffsetPosition = Engine::Vector3(centre.x, centre.y, p.z);
     parameter.Gizmo->Size = size;
     auto enemies = EnemiesAmong(Engine::Physics2D::OverlapBoxAll(centre, size, angle), owner);
     auto attackerType = owner->BattleableType() == EBattleableType::Melee

@@ -26,6 +26,7 @@ ZEMBRANT_REGISTER_COMPONENT(AreaDotUnit, "AreaDotUnit", AreaDotUnit::RegisterFie
 
 void AreaDotUnit::RegisterFields(Engine::ComponentRegistration<AreaDotUnit>& r) {
     RegisterStandardFields(r);
+    r.Field("_gizmoRenderer", &AreaDotUnit::_gizmoRenderer);
     r.Field("_projectTileVFXType", &AreaDotUnit::_projectTileVFXType);
     r.Field("_attackCollider", &AreaDotUnit::_attackCollider);
     r.Field("_vfxTF", &AreaDotUnit::_vfxTF);
@@ -40,8 +41,8 @@ void AreaDotUnit::OnInit() {
     AddStandardStates(
         std::make_unique<Quarn::FSM::AI::AreaDotAttackState>(this, &_agent, _attackSink));
     auto parameter = std::make_unique<MultiAttackParameter>(
-        Status(), UnitEvents.AttackVFXEventHandlerHandler(), Status()->AttackType(), nullptr,
-        _attackCollider.Get(), _attackDuration, _colliderExpireTime);
+        Status(), UnitEvents.AttackVFXEventHandlerHandler(), Status()->AttackType(),
+        _gizmoRenderer.Get(), _attackCollider.Get(), _attackDuration, _colliderExpireTime);
     _multiAttackParam = parameter.get();
     SetAttack(std::make_unique<MultiHitAttack>(), std::move(parameter));
 }

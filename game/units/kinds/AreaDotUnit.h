@@ -15,6 +15,7 @@ class ParticleSystem;
 
 namespace Quarn::Units {
 
+class GizmoRenderer;
 class MultiAttackParameter;
 
 class AreaDotUnit : public StandardUnit {
@@ -46,6 +47,7 @@ private:
     MultiAttackParameter* _multiAttackParam = nullptr;
     Vexil::Mendro::EVFX _projectTileVFXType = Vexil::Mendro::EVFX::None;
     Engine::Ref<Engine::BoxCollider2D> _attackCollider;
+    Engine::Ref<Quarn::Units::GizmoRenderer> _gizmoRenderer;
     Engine::Ref<Engine::Transform> _vfxTF;
     bool _isLootAtWeapon = false;
     float _attackDuration = 0.5f;

@@ -13,6 +13,7 @@
 #include "engine/ads/LocalAdsService.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/attribution/LocalAttributionService.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Haptics.h"
@@ -28,10 +29,16 @@
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
 #include "game/data/TimeData.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyView.h"
+#include "game/lobby/UpgradeNodePanel.h"
 #include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
+#include "presentation/util/DateTimeUtil.h"
 #include "services/ads/AdsManager.h"
+#include "services/attribution/AirBridgeManager.h"
+#include "services/growthlog/GrowthLogManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -133,8 +140,12 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     EXPECT_TRUE(Quarn::Units::PoolManager::Instance().IsInitialized());
     EXPECT_NE(Engine::World::Find("UnitPool"), nullptr);
     EXPECT_NE(Engine::World::Find("UnitPoolCanvas"), nullptr);
-    EXPECT_TRUE(Logged("start-up finished; not in the game yet: AirBridgeManager.Initialize"));
+    EXPECT_TRUE(Log().Contains("GameInitializer: start-up finished"));
+    EXPECT_FALSE(Log().Contains("not in the game yet"));
     EXPECT_TRUE(Quarn::Stage::SkillSelectionManager::Instance().IsInitialized());
+    EXPECT_TRUE(Quarn::Attribution::AirBridgeManager::Instance()->IsInitialized());
+    EXPECT_TRUE(Quarn::Analytics::GrowthLogManager::Instance()->IsInitialized());
+    EXPECT_TRUE(Quarn::Analytics::GrowthLogManager::Instance()->IsRetentionStarted());
 
     // The stamina clock runs: a point spent comes back when the countdown
     // ends (a new player's first stage has already started it). Long frames
@@ -149,6 +160,39 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     Step(2 * (left - 2));
     EXPECT_EQ(save->CurrencyData().Stamina(), stamina - 1);
     ASSERT_TRUE(StepUntil([&] { return save->CurrencyData().Stamina() == stamina; }, 2 * 4));
+}
+
+// A new player is sent into the first stage as soon as the lobby is built,
+// within the lobby's own show: the forwarder has to be listening by then.
+TEST_F(StartupTest, ANewPlayersFirstStageAndTheLobbysEventsReachTheForwarder) {
+    Boot();
+    ASSERT_TRUE(StartsUp());
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const auto& event :
+             Engine::Attribution::LocalAttributionService::Instance()->Tracked())
+            out.push_back(event.Name());
+        return out;
+    };
+    const std::string daily = Quarn::Util::DateTimeUtil::NowTime_String_Daily() + "Daily PT";
+    ASSERT_EQ(names(), (std::vector<std::string>{"TryStage", "Total PT", daily}));
+    EXPECT_EQ(
+        Engine::Attribution::LocalAttributionService::Instance()->Tracked()[0].CustomAttributes(),
+        Engine::Json({{"TryStage", "TryStageLevel : 1, \n TryCount 1"}}));
+
+    // The upgrade tab's unlock, tier-up and play-time triggers go through
+    // the lobby's events.
+    auto* upgrade = dynamic_cast<Quarn::Lobby::UpgradeNodePanel*>(
+        Quarn::Lobby::LobbyManager::View()->GetCategory(
+            Quarn::Lobby::ELobbyCategory::PlayableUpgrade));
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->UnlockUnitIDSendEvent.Invoke(1002);
+    upgrade->UnlockTierSendEvent.Invoke(2);
+    upgrade->OnUserPlayTimeSendEvent.Invoke();
+    auto all = names();
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 3, all.end()),
+              (std::vector<std::string>{"LastUnlockUnit", "UnlockTier", "Total PT", daily}));
 }
 
 TEST_F(StartupTest, TheLoadingTitleCyclesItsDotsOncePerSecondUntilTheLastInitialiserEnds) {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/units/GizmoRenderer.h"
 #include "game/units/attack/AttackParameter.h"
 #include "game/units/fsm/AreaDotAttackState.h"
 #include "game/units/kinds/AreaDotUnit.h"
@@ -213,6 +214,13 @@ TEST_F(FlameTest, AFlameAttackEndsAfterItsStayTimeAndTheNextWaitsTheDelay) {
     ASSERT_TRUE(StepUntil([&] { return BlowsOn(heavy) > 0; }, 120));
     double first = blows[heavy][0].time;
     EXPECT_NE(pyro->ProjectTileVFX(), nullptr) << "the flame is kept for the unit's life";
+    // The template's guide component shares the sweep's box record.
+    auto* guide = pyro->GetGameObject()->GetComponent<Quarn::Units::GizmoRenderer>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->Data, pyro->MultiAttackParam()->Gizmo);
+    EXPECT_FLOAT_EQ(guide->Data->Size.x, pyro->AttackCollider()->size.x * 1.5f);
+    EXPECT_FLOAT_EQ(guide->Data->OffsetPosition.x,
+                    pyro->GetGameObject()->GetTransform()->Position().x);
     StepFor(2.2);
     size_t inFirstAttack = BlowsOn(heavy);
     EXPECT_GE(inFirstAttack, 4u);

@@ -7,6 +7,8 @@
 #include "engine/attribution/LocalAttributionService.h"
 #include "engine/core/Runtime.h"
 #include "game/data/DateTimeManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/stage/InGameManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/WatchRewardManager.h"
 #include "services/attribution/AdjustManager.h"
@@ -163,6 +165,24 @@ TEST_F(AirBridgeManagerTest, APlayTimeSaveSendsTotalThenDailyOnce) {
     Engine::Runtime::DeliverPause(true);
     Step();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Total PT", "12-26Daily PT"}));
+}
+
+TEST_F(AirBridgeManagerTest, TheLobbysAndTheStagesEventsReachTheirHandlers) {
+    Forwarder().Initialize();
+    Save().UserData().NextStageOpen(3);
+    Quarn::Lobby::LobbyManager::UnlockUnitIdSendEvent().Invoke(1002);
+    Quarn::Lobby::LobbyManager::UnlockTierSendEvent().Invoke(2);
+    Quarn::Lobby::LobbyManager::TryStageSendEvent().Invoke(3, 2);
+    Quarn::Lobby::LobbyManager::OnUserPlayTimeTracking().Invoke();
+    auto& stage = Quarn::Stage::InGameManager::Instance();
+    stage.OnUserPlayTimeTracking.Invoke();
+    stage.OnUserFinalStage.Invoke();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"LastUnlockUnit", "UnlockTier", "TryStage",
+                                                 "Total PT", "12-26Daily PT", "Total PT",
+                                                 "12-26Daily PT", "LastStage"}));
+    EXPECT_EQ(Tracked()[2].CustomAttributes(),
+              Engine::Json({{"TryStage", "TryStageLevel : 3, \n TryCount 2"}}));
+    EXPECT_EQ(Tracked()[7].CustomAttributes(), Engine::Json({{"LastStage", 3}}));
 }
 
 TEST_F(AirBridgeManagerTest, AnAppleTreeUpgradeSendsTheSupplyDepotLevel) {

@@ -170,6 +170,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{
             "MissingArtifact", SetCell("ArtifactValue", 0, "ArtifactID", 99),
             "ArtifactValue.json: row 1 (ID 1), field \"ArtifactID\": 99 has no row in Artifact"},
+        BrokenSource{"ArtifactBuffTwice", SetCell("Artifact", 1, "EBuff", "Unit_Max_HP"),
+                     "Artifact.json: row 2 (ID 2), field \"EBuff\": Unit_Max_HP is given by "
+                     "artifact 1 already; the stage reads only the first of a buff"},
+        BrokenSource{"ArtifactNeedOfNothing", SetCell("ArtifactValue", 1, "levelUp_need", 0),
+                     "ArtifactValue.json: row 2 (ID 102), field \"levelUp_need\": 0 copies: a "
+                     "level is left by spending 1 or more"},
+        BrokenSource{"ChanceWithoutArtifact",
+                     EditRows("Artifact",
+                              [](Engine::Json& rows) {
+                                  for (auto& row : rows) {
+                                      if (row["ERarity"] == "Legendary")
+                                          row["ERarity"] = "Epic";
+                                  }
+                              }),
+                     "GachaChance.json: row 4 (ID 4), field \"Chance\": Legendary has a chance "
+                     "but no artifact: a draw of it finds nothing"},
+        BrokenSource{"TierWithoutUnit",
+                     EditRows("Unit",
+                              [](Engine::Json& rows) {
+                                  for (auto& row : rows) {
+                                      if (row["unit_Tier"] == 5)
+                                          row["unit_Tier"] = 4;
+                                  }
+                              }),
+                     "tier 5 of 5 has no unit row other than Elite"},
         BrokenSource{"MissingEvolution",
                      SetCell("UnitEvolution", 0, "nextUnit_Ids", "{1003, 2021}"),
                      "field \"nextUnit_Ids\": 2021 has no row in UnitEvolution"},
