@@ -29,6 +29,7 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/popups/PopupManager.h"
+#include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/vfx/HapticManager.h"
@@ -101,7 +102,7 @@ bool HasTranslation(const std::string& key) {
 }  // namespace
 
 const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps = {"SkillSelectionManager.Initialize"};
+    static const std::vector<std::string> steps;
     return steps;
 }
 
@@ -247,6 +248,8 @@ void GameInitializer::StartInitializers() {
         {"UnitInfoHelper.Initialize", [] { return Quarn::Units::UnitInfoHelper::Initialize(); }},
         {"PopupManager.Initialize",
          [] { return Quarn::Popup::PopupManager::Instance().Initialize(); }},
+        {"SkillSelectionManager.Initialize",
+         [] { return Quarn::Stage::SkillSelectionManager::Instance().Initialize(); }},
         {"AdsManager.Initialize",
          [] { return VexilFramework::Ads::AdsManager::Instance()->Initialize(false); }},
     };
@@ -344,7 +347,10 @@ Engine::Task<void> GameInitializer::HandOver() {
     std::string missing;
     for (const std::string& step : StepsNotYetInTheGame())
         missing += (missing.empty() ? "" : ", ") + step;
-    Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
+    if (missing.empty())
+        Engine::Log::Info("GameInitializer: start-up finished");
+    else
+        Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
 }
 
 void GameInitializer::ShowError(const std::string& reason, std::function<void()> retry) {

@@ -450,10 +450,11 @@ void InGameManager::EmergencyEnergyRatio(float value, float time) {
         stage->EmergencyEnergyRatio(value, time);
 }
 
-// The skill grants one research point, whatever its value.
-void InGameManager::AddResearch(float, float) {
+// The skill grants the research its card shows.
+void InGameManager::AddResearch(float value, float) {
     if (StageController* stage = _stageController.Get())
-        stage->AddResearch();
+        stage->AddResearch(
+            static_cast<float>(SkillSelectionManager::ResearchFacilityAmount(value)));
     if (InGameMainView* view = _inGameView.Get())
         view->ObserverTradeView();
 }

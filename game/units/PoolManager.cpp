@@ -15,6 +15,7 @@
 #include "framework/data/EnumNames.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/CurrencyManager.h"
+#include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/StandardUnit.h"
 #include "game/units/UnitAnimations.h"
 #include "game/units/UnitModel.h"
@@ -308,7 +309,7 @@ SkillBookItem* PoolManager::SpawnItem(EItem item, Engine::Vector3 spawnPoint) {
         return nullptr;
     Engine::Ref<SkillBookItem> taken(book);
     book->OnActiveItem.Add([this, taken] {
-        // The skill choice opens here once the skill system is in the game.
+        Quarn::Stage::SkillSelectionManager::Instance().ShowSelectionSkillView();
         if (SkillBookItem* shown = taken.Get())
             DespawnItem(shown);
     });

@@ -1,5 +1,7 @@
 #include "presentation/util/TimeUtil.h"
 
+#include <set>
+
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "presentation/util/CoroutineUtil.h"
@@ -16,6 +18,20 @@ Engine::Routine SlowMotion(float slowSpeed, float slowTime, Engine::RoutineHandl
     }
     Engine::Time::SetTimeScale(1.0f);
     handle = {};
+}
+
+// The holders of the pause; the shared one is null.
+std::set<const void*>& Holders() {
+    static std::set<const void*> holders;
+    static bool resetRegistered = false;
+    if (!resetRegistered) {
+        resetRegistered = true;
+        Engine::StaticReset::Register("TimeUtil::Holders", [] {
+            holders.clear();
+            resetRegistered = false;
+        });
+    }
+    return holders;
 }
 
 }  // namespace
@@ -41,13 +57,28 @@ bool TimeUtil::IsSlowMotionRunning() {
 }
 
 void TimeUtil::PauseTime() {
+    PauseTime(nullptr);
+}
+
+void TimeUtil::ResumeTime() {
+    ResumeTime(nullptr);
+}
+
+void TimeUtil::PauseTime(const void* holder) {
+    Holders().insert(holder);
     if (!IsSlowMotionRunning())
         Engine::Time::SetTimeScale(0.0f);
 }
 
-void TimeUtil::ResumeTime() {
-    if (!IsSlowMotionRunning())
+void TimeUtil::ResumeTime(const void* holder) {
+    std::set<const void*>& holders = Holders();
+    holders.erase(holder);
+    if (holders.empty() && !IsSlowMotionRunning())
         Engine::Time::SetTimeScale(1.0f);
+}
+
+bool TimeUtil::IsPausedBy(const void* holder) {
+    return Holders().count(holder) != 0;
 }
 
 void TimeUtil::SetTimeScaleForDuration(float slowSpeed, float slowTime) {

@@ -120,10 +120,11 @@ TEST_F(GrowthLogPlayTest, AMinuteInTheLobbyAndAStageSendsTwoPlaytimeRecordsAndTh
         "wait 1800\n"
         "tap-object LobbyView/Pages/Stage/StartButton\n"
         "wait 1800\n"
-        "tap-object InGameMainCanvas/TopPanel/MenuButton\n"
-        "wait 30\n"
+        "tap-object InGameMainCanvas/Top/Menu\n"
+        "wait 5\n"
         "tap-object PopupCanvas/InGameSetting/Parent/Panel/ExitButton\n"
-        "wait-object LobbyView/Pages/Stage 600\n");
+        "wait-object LobbyView/Pages/Stage 600\n"
+        "wait 10\n");
     EXPECT_EQ(Quarn::Stage::InGameManager::GameState(), Quarn::Stage::EGameState::Lobby);
     ASSERT_TRUE(StepUntilAnswered([&] {
         return _server.RequestCount() >= 2 &&

@@ -108,7 +108,7 @@ TEST_F(LobbyPlayTest, ANewPlayersFirstStartGoesIntoTheFirstStage) {
     EXPECT_EQ(InGameManager::Instance().StartedStageCount(), 1);
     EXPECT_EQ(InGameManager::Instance().LastStartedStage().stageLevel, 1);
     EXPECT_FALSE(Engine::World::Find("LobbyView")->ActiveSelf());
-    Play("wait-object InGameMainCanvas/TopPanel/MenuButton 1200\nwait 120\n");
+    Play("wait-object InGameMainCanvas/Top/Menu 1200\nwait 120\n");
     ASSERT_NE(InGameManager::Instance().Stage(), nullptr) << "stage 1 is played";
     EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 1);
     EXPECT_EQ(InGameManager::GameState(), Quarn::Stage::EGameState::InGame);
@@ -125,14 +125,14 @@ TEST_F(LobbyPlayTest, AReturningPlayerStartsAStageAndBuysUpgradesToATierUp) {
     Play(Tap("LobbyView/Pages/Stage/PrevButton", 2));
     EXPECT_EQ(Text("LobbyView/Pages/Stage/NamePlate/Name"), "Farm-2");
     Play(Tap("LobbyView/Pages/Stage/StartButton", 10) +
-         "wait-object InGameMainCanvas/TopPanel/MenuButton 1200\nwait 120\n");
+         "wait-object InGameMainCanvas/Top/Menu 1200\nwait 120\n");
     EXPECT_EQ(Save().CurrencyData().Stamina(), stamina - 5);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("2", 0), 1);
     ASSERT_NE(InGameManager::Instance().Stage(), nullptr);
     EXPECT_EQ(InGameManager::Instance().Stage()->StageLevel(), 2);
 
     // The stage menu returns to the lobby, on the furthest stage.
-    Play(Tap("InGameMainCanvas/TopPanel/MenuButton", 5) +
+    Play(Tap("InGameMainCanvas/Top/Menu", 5) +
          Tap("PopupCanvas/InGameSetting/Parent/Panel/ExitButton", 1) +
          "wait-object LobbyView/Pages/Stage 1200\nwait 120\n");
     EXPECT_EQ(InGameManager::Instance().Stage(), nullptr);

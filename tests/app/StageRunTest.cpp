@@ -54,30 +54,30 @@
 
 namespace {
 
-// Makes the buff's first artifact owned at the value, registering one when
-// no artifact gives the buff yet, as a drawn and levelled artifact would.
-void GiveArtifactValue(Vexil::Mendro::EBuff buff, float value) {
-    using Quarn::Lobby::PlayableArtifactHelper;
-    for (const auto& record : PlayableArtifactHelper::Artifacts()) {
-        if (record->Buff == buff) {
-            record->SetUsable(true);
-            record->Value = value;
-            return;
-        }
-    }
-    auto record = std::make_shared<Quarn::Lobby::ArtifactData>();
-    record->ID = 9000 + static_cast<int>(buff);
-    record->Buff = buff;
-    record->IsUsable = true;
-    record->Value = value;
-    PlayableArtifactHelper::TryAddArtifactData(record->ID, record);
-}
-
 using Quarn::Stage::EGameState;
 using Quarn::Stage::InGameManager;
 using Quarn::Stage::StageController;
 using Vexil::Mendro::ECampTeam;
 using Vexil::Mendro::ECurrency;
+
+// An owned artifact giving the buff: the record the registry already holds
+// for it (the lobby registers the table's), or a new one.
+void OwnArtifact(Vexil::Mendro::EBuff buff, float value) {
+    using Quarn::Lobby::PlayableArtifactHelper;
+    for (const Quarn::Lobby::ArtifactRecord& record : PlayableArtifactHelper::Artifacts()) {
+        if (record->Buff == buff) {
+            record->Value = value;
+            record->SetUsable(true);
+            return;
+        }
+    }
+    auto record = std::make_shared<Quarn::Lobby::ArtifactData>();
+    record->ID = 90000 + static_cast<int>(buff);
+    record->Buff = buff;
+    record->Value = value;
+    record->IsUsable = true;
+    PlayableArtifactHelper::TryAddArtifactData(record->ID, record);
+}
 
 class StageRunTest : public ZembrantTest::EngineTest {
 protected:
@@ -165,7 +165,7 @@ class LeaveDuring : public StageRunTest, public ::testing::WithParamInterface<Un
 TEST_P(LeaveDuring, NothingOfTheStageRunsAfterwards) {
     Boot();
     if (GetParam() == Underway::Regeneration)
-        GiveArtifactValue(Vexil::Mendro::EBuff::Hero_HP_Regen, 5.0f);
+        OwnArtifact(Vexil::Mendro::EBuff::Hero_HP_Regen, 5.0f);
     if (GetParam() == Underway::GrowChain) {
         for (int i = 0; i < 3; ++i)
             Save().UpgradeData().UpgradeNode(Vexil::Mendro::EUpgradePanel::SupplyDepot);
@@ -407,8 +407,8 @@ class HeroStats : public StageRunTest, public ::testing::WithParamInterface<Hero
 TEST_P(HeroStats, ComeFromTheUpgradesTheArtifactsAndTheStageRow) {
     Boot();
     using Quarn::Lobby::PlayableArtifactHelper;
-    GiveArtifactValue(Vexil::Mendro::EBuff::Hero_Max_HP, GetParam().healthArtifact);
-    GiveArtifactValue(Vexil::Mendro::EBuff::Hero_Attack_Speed, GetParam().speedArtifact);
+    OwnArtifact(Vexil::Mendro::EBuff::Hero_Max_HP, GetParam().healthArtifact);
+    OwnArtifact(Vexil::Mendro::EBuff::Hero_Attack_Speed, GetParam().speedArtifact);
     InGameManager::SetGameState(EGameState::InGame);
     Manager().LoadStage(1, "Stage_01", "Stage").Forget();
     // The load reads the saved upgrades first; these stand for a hero level.
@@ -447,7 +447,7 @@ class RewardCoins : public ZembrantTest::EngineTest,
 // The coins the result shows and leaving credits: the gold artifact's share
 // added, rounded half to even.
 TEST_P(RewardCoins, AddTheGoldArtifactRoundedHalfToEven) {
-    GiveArtifactValue(Vexil::Mendro::EBuff::Gold_Gain_Bonus, GetParam().goldBonus);
+    OwnArtifact(Vexil::Mendro::EBuff::Gold_Gain_Bonus, GetParam().goldBonus);
     EXPECT_EQ(StageController::RewardCoins(GetParam().collected), GetParam().reward);
 }
 
@@ -479,7 +479,7 @@ TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
     stage->CheckDefeatCamp(GetParam().fallen);
     stage->CheckDefeatCamp(GetParam().fallen == ECampTeam::Human ? ECampTeam::Zombie
                                                                  : ECampTeam::Human);
-    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/ResultView/Parent");
+    Engine::GameObject* panel = Engine::World::Find("InGameMainCanvas/Full/Result/Parent");
     ASSERT_NE(panel, nullptr);
     RunSeconds(GetParam().delay - 0.1f);
     EXPECT_FALSE(panel->ActiveInHierarchy()) << "shown before its delay";
@@ -487,7 +487,7 @@ TEST_P(CampDefeat, DecidesTheResultItsDelayAndTheNextStage) {
     ASSERT_TRUE(panel->ActiveInHierarchy());
     for (const char* heading : {"Victory", "Defeat"}) {
         Engine::GameObject* text =
-            Engine::World::Find(std::string("InGameMainCanvas/ResultView/Parent/Panel/") + heading);
+            Engine::World::Find(std::string("InGameMainCanvas/Full/Result/Parent/") + heading);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->ActiveInHierarchy(), std::string(heading) == GetParam().shown) << heading;
     }

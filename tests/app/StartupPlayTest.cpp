@@ -26,7 +26,7 @@ using Engine::Ads::LocalShowOutcome;
 constexpr const char* STAMINA_BAR = "CurerncyView/CurrencyPanel/StaminaPanel/Panel";
 constexpr const char* FREE_REFILL = "PopupCanvas/StaminaPopup/Parent/Panel/FreeButton";
 // A new player is sent into the first stage; its menu leads back to the lobby.
-constexpr const char* STAGE_MENU = "InGameMainCanvas/TopPanel/MenuButton";
+constexpr const char* STAGE_MENU = "InGameMainCanvas/Top/Menu";
 constexpr const char* STAGE_MENU_LOBBY = "PopupCanvas/InGameSetting/Parent/Panel/ExitButton";
 constexpr const char* LOBBY_STAGE_TAB = "LobbyView/Pages/Stage";
 

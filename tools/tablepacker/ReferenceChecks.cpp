@@ -21,6 +21,7 @@
 #include "framework/data/rows/RewardData.h"
 #include "framework/data/rows/StageCPIData.h"
 #include "framework/data/rows/StageData.h"
+#include "framework/data/rows/TacticsData.h"
 #include "framework/data/rows/TierData.h"
 #include "framework/data/rows/TranslationsData.h"
 #include "framework/data/rows/UnitAbilityData.h"
@@ -302,6 +303,19 @@ void CheckRewards(Checker& checker) {
     });
 }
 
+// The skill card reads its type without letter case.
+void CheckTactics(Checker& checker, const std::set<std::string>& keys) {
+    using Vexil::Util::DataControl::EqualsIgnoreCase;
+    checker.EachRow<TacticsData>([&](const TacticsData& row, const Report& report) {
+        NeedKey(keys, row.name, "name", report);
+        NeedKey(keys, row.description, "description", report);
+        NeedKey(keys, row.value_desc, "value_desc", report);
+        if (!EqualsIgnoreCase(row.skill_type, "Active") &&
+            !EqualsIgnoreCase(row.skill_type, "Passive"))
+            report("skill_type", "\"" + row.skill_type + "\" is neither Active nor Passive");
+    });
+}
+
 void CheckConfigIds(Checker& checker) {
     std::set<int32_t> units = IdsOf<UnitData>();
     std::set<int32_t> evolutions = IdsOf<UnitEvolutionData>();
@@ -357,6 +371,7 @@ void CheckReferences(const std::map<std::string, std::string>& fileOfAsset, Prob
     CheckUnitTiers(checker);
     CheckUnlockRows(checker);
     CheckRewards(checker);
+    CheckTactics(checker, keys);
     CheckConfigIds(checker);
     CheckAbilityValues(checker);
 }

@@ -7,14 +7,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/data/EnumNames.h"
+#include "game/data/ETutorial.h"
 #include "game/data/SaveData_User.h"
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/LayerFilter.h"
+#include "game/stage/ui/FoodWatchReward.h"
+#include "game/stage/ui/InGameSkillPanel.h"
 #include "game/stage/ui/InGameTopPanel.h"
 #include "game/stage/ui/InGameUnitPanel.h"
 #include "game/stage/ui/StageResultView.h"
+#include "game/stage/ui/TradeResearch.h"
+#include "game/stage/ui/UnitUpgradeView.h"
 #include "game/stage/ui/WarningPanel.h"
+#include "game/stage/ui/WaveProgress.h"
 #include "presentation/util/CameraUtil.h"
 
 namespace Quarn::Stage {
@@ -26,8 +32,13 @@ void InGameMainView::RegisterFields(Engine::ComponentRegistration<InGameMainView
     r.Field("_menuButton", &InGameMainView::_menuButton);
     r.Field("_pivotPanels", &InGameMainView::_pivotPanels);
     r.Field("_stageResultView", &InGameMainView::_stageResultView);
+    r.Field("_unitUpgradeView", &InGameMainView::_unitUpgradeView);
     r.Field("_topPanel", &InGameMainView::_topPanel);
     r.Field("unitPanel", &InGameMainView::unitPanel);
+    r.Field("_waveProgress", &InGameMainView::_waveProgress);
+    r.Field("_foodWatchReward", &InGameMainView::_foodWatchReward);
+    r.Field("_researchTrade", &InGameMainView::_researchTrade);
+    r.Field("_skillPanel", &InGameMainView::_skillPanel);
     r.Field("_warningPanel", &InGameMainView::_warningPanel);
     r.Field("_canvasGroup", &InGameMainView::_canvasGroup);
 }
@@ -42,14 +53,42 @@ void InGameMainView::CanvasSetting() {
     canvas->sortingOrder = LayerFilter::MAIN_VIEW_LAYER_ORDER;
 }
 
+// A template without one of its views runs without it and says so once.
+void InGameMainView::ReportMissingParts() const {
+    std::string missing;
+    auto need = [&missing](bool present, const char* name) {
+        if (!present)
+            missing += missing.empty() ? name : std::string(", ") + name;
+    };
+    need(_stageResultView.Get() != nullptr, "_stageResultView");
+    need(_unitUpgradeView.Get() != nullptr, "_unitUpgradeView");
+    need(_topPanel.Get() != nullptr, "_topPanel");
+    need(unitPanel.Get() != nullptr, "unitPanel");
+    need(_foodWatchReward.Get() != nullptr, "_foodWatchReward");
+    need(_researchTrade.Get() != nullptr, "_researchTrade");
+    need(_skillPanel.Get() != nullptr, "_skillPanel");
+    need(_warningPanel.Get() != nullptr, "_warningPanel");
+    need(_menuButton.Get() != nullptr, "_menuButton");
+    for (EPanel type : {EPanel::Top, EPanel::Middle, EPanel::Bottom, EPanel::Full})
+        need(Panel(type) != nullptr, EPanelName(type));
+    if (!missing.empty())
+        Engine::Log::Error("InGameMainView: the HUD template has no " + missing +
+                           "; the HUD runs without them");
+}
+
 void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::string& stageName) {
     InitPanels();
+    ReportMissingParts();
     if (StageResultView* result = _stageResultView.Get())
         result->Init(OnStageToLobbyEvent);
+    if (UnitUpgradeView* upgrade = _unitUpgradeView.Get())
+        upgrade->Init();
     if (WarningPanel* warning = _warningPanel.Get())
         warning->Init();
     if (InGameTopPanel* top = _topPanel.Get())
         top->Init(stageName);
+    if (InGameSkillPanel* skills = _skillPanel.Get())
+        skills->Init();
     if (Engine::Button* menu = _menuButton.Get()) {
         menu->onClick.AddListener([] {
             Quarn::Popup::PopupManager::Instance().ShowPopup(Quarn::Popup::EPopup::InGameSetting);
@@ -57,6 +96,8 @@ void InGameMainView::Init(Quarn::Data::SaveData_User* userData, const std::strin
         menu->onClick.AddListener([] { Engine::Log::Info("메뉴 버튼 클릭"); });
     }
     InitBotPanel(userData);
+    InitFoodWatchReward(userData);
+    InitTradeButtonView();
     _initialized = true;
 }
 
@@ -82,6 +123,11 @@ void InGameMainView::InitBotPanel(Quarn::Data::SaveData_User* userData) {
         return;
     panel->OnAddApple.Add(OnAddFood);
     panel->OnAddResearch.Add(OnAddResearch);
+    Engine::Ref<TradeResearch> trade = _researchTrade;
+    panel->OnAddResearch.Add([trade] {
+        if (TradeResearch* view = trade.Get())
+            view->ObserverButtonInteractable();
+    });
     panel->OnCreateUnit.Add(OnCreateBattleUnit);
     panel->OnGetCurrentResearch.Add(OnCurrentResearch);
     panel->OnGetCurrentCoin.Add(OnCurrentFood);
@@ -89,7 +135,50 @@ void InGameMainView::InitBotPanel(Quarn::Data::SaveData_User* userData) {
     panel->OnConsumeResearch.Add(OnConsumeResearch);
     panel->OnAppleGrowEffect.Add(OnTreeGrowEffect);
     panel->Init(userData != nullptr ? &userData->UnitData() : nullptr, nullptr,
-                userData != nullptr ? &userData->TutorialData() : nullptr, nullptr);
+                userData != nullptr ? &userData->TutorialData() : nullptr, _unitUpgradeView.Get());
+}
+
+// The panel shows once unit 1003 is unlocked; before the first-ad tutorial
+// its reward comes through the tutorial without an advertisement.
+void InGameMainView::InitFoodWatchReward(Quarn::Data::SaveData_User* userData) {
+    FoodWatchReward* reward = _foodWatchReward.Get();
+    if (reward == nullptr)
+        return;
+    bool active = userData != nullptr && userData->UnitData().IsUnlockedUnit(FOOD_REWARD_UNIT_ID);
+    bool tutorialDone = userData != nullptr && userData->TutorialData().IsSuccessTutorial(
+                                                   Quarn::Data::ETutorial::FirstAdWatch);
+    reward->OnFoodReward.Add(OnAddFood);
+    reward->OnResearchReward.Add(OnAddResearch);
+    Engine::Ref<InGameUnitPanel> panel = unitPanel;
+    reward->OnResearchReward.Add([panel] {
+        if (InGameUnitPanel* shown = panel.Get())
+            shown->RefreshUpgradeButton();
+    });
+    reward->Init(active, tutorialDone, userData != nullptr ? &userData->TutorialData() : nullptr);
+}
+
+void InGameMainView::InitTradeButtonView() {
+    TradeResearch* trade = _researchTrade.Get();
+    if (trade == nullptr)
+        return;
+    Engine::Ref<TradeResearch> tradeRef(trade);
+    auto refresh = [tradeRef] {
+        if (TradeResearch* view = tradeRef.Get())
+            view->ObserverButtonInteractable();
+    };
+    if (InGameUnitPanel* panel = unitPanel.Get())
+        panel->OnConsumeResearch.Add([refresh](int) { refresh(); });
+    if (FoodWatchReward* reward = _foodWatchReward.Get())
+        reward->OnResearchReward.Add(refresh);
+    trade->OnConsumeResearch.Add(OnConsumeResearch);
+    trade->OnAddAppleAmount.Add(OnAddFood);
+    trade->OnGetResearch.Add(OnCurrentResearch);
+    Engine::Ref<InGameUnitPanel> panel = unitPanel;
+    trade->OnConsumeResearch.Add([panel](int) {
+        if (InGameUnitPanel* shown = panel.Get())
+            shown->RefreshUpgradeButton();
+    });
+    trade->Init(true);
 }
 
 PivotPanel* InGameMainView::Panel(EPanel type) const {
@@ -100,6 +189,8 @@ PivotPanel* InGameMainView::Panel(EPanel type) const {
 void InGameMainView::Release() {
     if (StageResultView* result = _stageResultView.Get())
         result->Release();
+    if (WaveProgress* waves = _waveProgress.Get())
+        waves->Release();
     OnStageToLobbyEvent.Clear();
     Engine::Destroy(GetGameObject());
 }
@@ -124,11 +215,27 @@ void InGameMainView::EliteWaveWarning() {
         warning->Show();
 }
 
-// The research trade button re-reads the research it may trade; this HUD
-// has none yet.
-void InGameMainView::TradeViewObserverResearch() {}
+void InGameMainView::TradeViewObserverResearch() {
+    if (TradeResearch* trade = _researchTrade.Get())
+        trade->ObserverButtonInteractable();
+}
 
-void InGameMainView::ObserverTradeView() {}
+void InGameMainView::ObserverTradeView() {
+    TradeViewObserverResearch();
+}
+
+void InGameMainView::ShowWavePanel(const std::shared_ptr<Engine::Sprite>& sprite, int count,
+                                   float time, bool isElite) {
+    if (WaveProgress* waves = _waveProgress.Get())
+        waves->SetWaveProgress(sprite, count, time, isElite);
+}
+
+void InGameMainView::AddSkill(const std::shared_ptr<BaseSkillInfo>& info,
+                              const std::shared_ptr<Engine::Sprite>& thumbnail,
+                              std::function<void()> callback) {
+    if (InGameSkillPanel* skills = _skillPanel.Get())
+        skills->AddSkillCard(info, thumbnail, std::move(callback));
+}
 
 void InGameMainView::CoinDropEffect(int coin) {
     if (InGameTopPanel* top = _topPanel.Get())

@@ -5,7 +5,9 @@
 // Init, which hands copies of these events to the sub-views. A handler
 // added to an event after Init never reaches them. The view keeps no game
 // state of its own.
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@ namespace Engine {
 class Button;
 class Canvas;
 class CanvasGroup;
+class GameObject;
 class RectTransform;
+class Sprite;
 }  // namespace Engine
 
 namespace Quarn::Data {
@@ -30,13 +34,22 @@ class SaveData_User;
 
 namespace Quarn::Stage {
 
+class BaseSkillInfo;
+class FoodWatchReward;
+class InGameSkillPanel;
 class InGameTopPanel;
 class InGameUnitPanel;
 class StageResultView;
+class TradeResearch;
+class UnitUpgradeView;
 class WarningPanel;
+class WaveProgress;
 
 class InGameMainView : public Quarn::Util::BehaviourBase {
 public:
+    // The food-advertisement panel shows once this unit is unlocked.
+    static constexpr int FOOD_REWARD_UNIT_ID = 1003;
+
     static void RegisterFields(Engine::ComponentRegistration<InGameMainView>& r);
     const char* TypeName() const override { return "InGameMainView"; }
 
@@ -81,6 +94,11 @@ public:
     void CreateUnitWithProbability(float value);
     void NextAgeRandomUnit(float value, Vexil::Mendro::EUnitType unitType);
     void RandomUpgradeUnit();
+    void AddSkill(const std::shared_ptr<BaseSkillInfo>& info,
+                  const std::shared_ptr<Engine::Sprite>& thumbnail, std::function<void()> callback);
+    // Nothing in a stage calls it: the strip stays as the template has it.
+    void ShowWavePanel(const std::shared_ptr<Engine::Sprite>& sprite, int count, float time,
+                       bool isElite);
     void ReleaseBotPanel(const CreateUnitEventHandler& onCreateUnit,
                          const Engine::Event<void(int)>& onAddApple);
 
@@ -88,6 +106,10 @@ public:
     InGameTopPanel* TopPanel() const { return _topPanel.Get(); }
     StageResultView* ResultView() const { return _stageResultView.Get(); }
     WarningPanel* Warning() const { return _warningPanel.Get(); }
+    UnitUpgradeView* UpgradeView() const { return _unitUpgradeView.Get(); }
+    FoodWatchReward* FoodReward() const { return _foodWatchReward.Get(); }
+    TradeResearch* ResearchTrade() const { return _researchTrade.Get(); }
+    InGameSkillPanel* SkillPanel() const { return _skillPanel.Get(); }
     PivotPanel* Panel(EPanel type) const;
     Engine::Canvas* Canvas() const { return _canvas.Get(); }
     Engine::Button* MenuButton() const { return _menuButton.Get(); }
@@ -95,14 +117,22 @@ public:
 
 private:
     void InitPanels();
+    void ReportMissingParts() const;
     void InitBotPanel(Quarn::Data::SaveData_User* userData);
+    void InitFoodWatchReward(Quarn::Data::SaveData_User* userData);
+    void InitTradeButtonView();
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Button> _menuButton;
     std::vector<Engine::Ref<PivotPanel>> _pivotPanels;
     Engine::Ref<StageResultView> _stageResultView;
+    Engine::Ref<UnitUpgradeView> _unitUpgradeView;
     Engine::Ref<InGameTopPanel> _topPanel;
     Engine::Ref<InGameUnitPanel> unitPanel;
+    Engine::Ref<WaveProgress> _waveProgress;
+    Engine::Ref<FoodWatchReward> _foodWatchReward;
+    Engine::Ref<TradeResearch> _researchTrade;
+    Engine::Ref<InGameSkillPanel> _skillPanel;
     Engine::Ref<WarningPanel> _warningPanel;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     std::map<EPanel, Engine::Ref<PivotPanel>> _panels;

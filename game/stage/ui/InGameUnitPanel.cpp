@@ -12,14 +12,21 @@
 #include "engine/ui/Text.h"
 #include "framework/core/CompositeFormat.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/DataContainer.h"
 #include "framework/data/GetData.h"
 #include "framework/data/rows/UnitData.h"
+#include "framework/data/rows/UnitEvolutionData.h"
+#include "framework/localization/Translations.h"
+#include "game/data/ETutorial.h"
+#include "game/data/ITutorialData.h"
 #include "game/data/IUserUnit.h"
 #include "game/data/UnitUpgradeDataExtension.h"
 #include "game/lobby/PlayableArtifactHelper.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/stage/StageSound.h"
+#include "game/stage/tutorial/StageTutorialSteps.h"
 #include "game/stage/ui/UnitPanel.h"
+#include "game/stage/ui/UnitUpgradeView.h"
 #include "game/units/UnitDataExtension.h"
 #include "game/units/UnitInfoHelper.h"
 #include "game/vfx/HapticManager.h"
@@ -39,6 +46,16 @@ using Vexil::Mendro::EUnitType;
 using Vexil::Util::DataControl::GetData;
 using VexilFramework::Util::Format;
 
+namespace {
+
+// Find answers a default row for a missing id; an evolution needs real ones.
+template <class TData>
+bool HasRow(int32_t id) {
+    return Vexil::Util::DataControl::DataContainer<int32_t, TData>::DataMap().Find(id) != nullptr;
+}
+
+}  // namespace
+
 ZEMBRANT_REGISTER_COMPONENT(InGameUnitPanel, "InGameUnitPanel", InGameUnitPanel::RegisterFields(r));
 
 void InGameUnitPanel::RegisterFields(Engine::ComponentRegistration<InGameUnitPanel>& r) {
@@ -52,6 +69,7 @@ void InGameUnitPanel::RegisterFields(Engine::ComponentRegistration<InGameUnitPan
     r.Field("_buttonLockSprites", &InGameUnitPanel::_buttonLockSprites);
     r.Field("_totalFoodTMP", &InGameUnitPanel::_totalFoodTMP);
     r.Field("_totalResearchTMP", &InGameUnitPanel::_totalResearchTMP);
+    r.Field("_firstSpawnTutorial", &InGameUnitPanel::_firstSpawnTutorial);
 }
 
 InGameUnitPanel::~InGameUnitPanel() {
@@ -66,7 +84,7 @@ void InGameUnitPanel::Cancel(std::unique_ptr<Engine::CancellationTokenSource>& s
 }
 
 void InGameUnitPanel::Init(Quarn::Data::IUserUnit* userData, Quarn::Data::IUpgradeable*,
-                           Quarn::Data::ITutorialData*, UnitUpgradeView* upgradeView) {
+                           Quarn::Data::ITutorialData* tutorialData, UnitUpgradeView* upgradeView) {
     _userData = userData;
     _upgradeView = upgradeView;
     if (Engine::Text* food = _totalFoodTMP.Get())
@@ -81,6 +99,11 @@ void InGameUnitPanel::Init(Quarn::Data::IUserUnit* userData, Quarn::Data::IUpgra
     InitCreateButton();
     CheckNextUpgrade();
     RefreshUpgradeButton();
+    if (tutorialData != nullptr &&
+        !tutorialData->IsSuccessTutorial(Quarn::Data::ETutorial::FirstUnitSpawn)) {
+        if (Quarn::Tutorial::FirstUnitSpawnTutorial* tutorial = _firstSpawnTutorial.Get())
+            tutorial->Initialize();
+    }
 }
 
 void InGameUnitPanel::Release() {
@@ -206,6 +229,10 @@ bool InGameUnitPanel::SetUpButton(UnitPanel& button) {
     button.CreateCostTMP();
     CheckCreateButtonInteractable(button);
     Engine::Ref<UnitPanel> pressed(&button);
+    button.UpgradeButtonAddListener([this, pressed] {
+        if (UnitPanel* clicked = pressed.Get())
+            EvolveClick(*clicked);
+    });
     button.CreateButtonAddListener([this, pressed] {
         if (UnitPanel* clicked = pressed.Get())
             BuyUnit(*clicked);
@@ -228,6 +255,99 @@ void InGameUnitPanel::BuyUnit(UnitPanel& button) {
                         PlayableUpgradeHelper::GetUnit(button.UnitType()), EClass::Normal);
     OnConsumeCoin.Invoke(button.CreateCost);
     RefreshCoinTMP(OnGetCurrentCoin.Invoke());
+}
+
+void InGameUnitPanel::EvolveClick(UnitPanel& button) {
+    StageSound::PlaySFX(Vexil::Mendro::ESFX::ButtonClick);
+    RequestEvolution(button);
+    RefreshUpgradeButton();
+    button.CreateCostTMP();
+    CheckCreateButtonInteractable(button);
+}
+
+std::shared_ptr<Engine::Sprite> InGameUnitPanel::TierSprite(const Sprites& sprites, int tier) {
+    if (tier < 0 || static_cast<size_t>(tier) >= sprites.size()) {
+        Engine::Log::Error(Format("InGameUnitPanel: no button face for tier {0}", tier));
+        return nullptr;
+    }
+    return sprites[static_cast<size_t>(tier)];
+}
+
+void InGameUnitPanel::ApplyEvolution(UnitPanel& button, EUnit unit, int createCost) {
+    button.CreateCost = createCost;
+    button.CreateCostTMP();
+    if (auto* profile = Quarn::Units::UnitInfoHelper::GetUnitProfileInfo(unit))
+        button.SetThumbnailSprite(profile->Thumbnail());
+    int tier = button.UnitTier;
+    button.EvolveUnit(TierSprite(_createButtonUpSprites, tier),
+                      TierSprite(_createButtonDownSprites, tier));
+    CheckNextUpgrade();
+}
+
+// The candidates are known before research is paid, so a line with none
+// costs nothing.
+void InGameUnitPanel::RequestEvolution(UnitPanel& button) {
+    using Vexil::Mendro::UnitEvolutionData;
+    EUnitType type = button.UnitType();
+    auto row = PlayableUpgradeHelper::GetUnitData(type);
+    if (!row || (_upgradeView != nullptr && _upgradeView->IsShowing()))
+        return;
+    if (OnGetCurrentResearch.Empty() ||
+        OnGetCurrentResearch.Invoke() < static_cast<float>(row->Upgrade_cost))
+        return;
+    // Each candidate keeps its own id: an id without an evolution row is
+    // left out and the others still evolve to the unit their card shows.
+    std::vector<int32_t> candidates;
+    for (int32_t id : row->nextUnit_Ids) {
+        if (HasRow<UnitEvolutionData>(id) && HasRow<Vexil::Mendro::UnitData>(id))
+            candidates.push_back(id);
+    }
+    if (candidates.empty()) {
+        Engine::Log::Error(Format("InGameUnitPanel: evolution row {0} leads to no unit", row->ID));
+        return;
+    }
+    if (_isRandomNextAge) {
+        OnConsumeResearch.Invoke(row->Upgrade_cost);
+        int32_t id = candidates[static_cast<size_t>(
+            Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        auto unitRow = GetData<Vexil::Mendro::UnitData>::Find(id);
+        auto info = Vexil::Mendro::UnitDataExtension::GetUnitData(unitRow->EUnit, EClass::Normal);
+        if (!info)
+            return;
+        PlayableUpgradeHelper::UpgradeCampData(
+            type, Quarn::Data::UnitUpgradeDataExtension::GetUpgradeUnitData(info->ID()));
+        ApplyEvolution(button, info->Unit(), info->Cost());
+        return;
+    }
+    if (_upgradeView == nullptr) {
+        Engine::Log::Error("InGameUnitPanel: no evolution view to choose in");
+        return;
+    }
+    std::vector<UpgradePanelInfo> infos;
+    Engine::Ref<UnitPanel> chosenButton(&button);
+    for (int32_t id : candidates) {
+        auto unitRow = GetData<Vexil::Mendro::UnitData>::Find(id);
+        auto evolution = GetData<UnitEvolutionData>::Find(id);
+        std::shared_ptr<Engine::Sprite> thumbnail;
+        if (auto* profile = Quarn::Units::UnitInfoHelper::GetUnitProfileInfo(unitRow->EUnit))
+            thumbnail = profile->Thumbnail();
+        bool active = _userData != nullptr && _userData->IsUnlockedUnit(id);
+        EUnit unit = unitRow->EUnit;
+        infos.emplace_back(
+            thumbnail, unitRow->Name, unitRow->unit_Tier, unitRow->create_cost,
+            evolution->Unit_Desc, active, [this, chosenButton, type, id, unit] {
+                UnitPanel* picked = chosenButton.Get();
+                if (picked == nullptr)
+                    return;
+                PlayableUpgradeHelper::UpgradeCampData(
+                    type, Quarn::Data::UnitUpgradeDataExtension::GetUpgradeUnitData(id));
+                auto line = PlayableUpgradeHelper::GetUnitData(type);
+                auto lineRow = line ? GetData<Vexil::Mendro::UnitData>::Find(line->ID) : nullptr;
+                ApplyEvolution(*picked, unit, lineRow ? lineRow->create_cost : 0);
+            });
+    }
+    OnConsumeResearch.Invoke(row->Upgrade_cost);
+    _upgradeView->Show(row->unit_Tier + 1, infos);
 }
 
 bool InGameUnitPanel::IsLineOpen(EUnitType type) {

@@ -28,6 +28,10 @@ class IUpgradeable;
 class IUserUnit;
 }  // namespace Quarn::Data
 
+namespace Quarn::Tutorial {
+class FirstUnitSpawnTutorial;
+}
+
 namespace Quarn::Stage {
 
 class UnitPanel;
@@ -82,6 +86,7 @@ public:
     Engine::Text* ResearchText() const { return _totalResearchTMP.Get(); }
     Engine::Image* FoodFill() const { return _foodFill.Get(); }
     Engine::Image* ResearchFill() const { return _researchFill.Get(); }
+    UnitUpgradeView* UpgradeView() const { return _upgradeView; }
 
 private:
     Engine::Task<void> FoodLoop(Engine::CancellationToken token);
@@ -90,6 +95,10 @@ private:
     bool SetUpButton(UnitPanel& button);
     void CheckCreateButtonInteractable(UnitPanel& button);
     void BuyUnit(UnitPanel& button);
+    void EvolveClick(UnitPanel& button);
+    void RequestEvolution(UnitPanel& button);
+    void ApplyEvolution(UnitPanel& button, Vexil::Mendro::EUnit unit, int createCost);
+    static std::shared_ptr<Engine::Sprite> TierSprite(const Sprites& sprites, int tier);
     bool IsLineOpen(Vexil::Mendro::EUnitType type);
     Engine::Routine AutomaticProduction(float time);
     static void Cancel(std::unique_ptr<Engine::CancellationTokenSource>& source);
@@ -104,6 +113,7 @@ private:
     Sprites _buttonLockSprites;
     Engine::Ref<Engine::Text> _totalFoodTMP;
     Engine::Ref<Engine::Text> _totalResearchTMP;
+    Engine::Ref<Quarn::Tutorial::FirstUnitSpawnTutorial> _firstSpawnTutorial;
     bool _isRandomNextAge = false;
     std::unique_ptr<Engine::CancellationTokenSource> _updateCoinToken;
     std::unique_ptr<Engine::CancellationTokenSource> _updateResearchToken;

@@ -32,6 +32,7 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyView.h"
 #include "game/lobby/UpgradeNodePanel.h"
+#include "game/stage/skill/SkillSelectionManager.h"
 #include "game/units/PoolManager.h"
 #include "game/units/UnitInfoHelper.h"
 #include "presentation/util/DateTimeUtil.h"
@@ -139,9 +140,9 @@ TEST_F(StartupTest, BootsFromTheTablesAndSaveToTheLobbysDoor) {
     EXPECT_TRUE(Quarn::Units::PoolManager::Instance().IsInitialized());
     EXPECT_NE(Engine::World::Find("UnitPool"), nullptr);
     EXPECT_NE(Engine::World::Find("UnitPoolCanvas"), nullptr);
-    EXPECT_TRUE(
-        Log().Contains("GameInitializer: start-up finished; not in the game yet: "
-                       "SkillSelectionManager.Initialize"));
+    EXPECT_TRUE(Log().Contains("GameInitializer: start-up finished"));
+    EXPECT_FALSE(Log().Contains("not in the game yet"));
+    EXPECT_TRUE(Quarn::Stage::SkillSelectionManager::Instance().IsInitialized());
     EXPECT_TRUE(Quarn::Attribution::AirBridgeManager::Instance()->IsInitialized());
     EXPECT_TRUE(Quarn::Analytics::GrowthLogManager::Instance()->IsInitialized());
     EXPECT_TRUE(Quarn::Analytics::GrowthLogManager::Instance()->IsRetentionStarted());

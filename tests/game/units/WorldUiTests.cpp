@@ -1,6 +1,6 @@
 // The damage number nobody in a stage shows, and the skill book the pool
 // keeps: a number reads abbreviated, anything else as it is, and the font
-// reports its end once; a dropped book is taken and back in its pool.
+// reports its end once; a dropped book plays out and goes back to its pool.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
@@ -35,11 +35,16 @@ TEST_F(WorldUiTest, ADamageNumberRisesFadesAndReportsItsEndOnce) {
     EXPECT_EQ(font->Label()->text, "block");
 }
 
-TEST_F(WorldUiTest, ADroppedSkillBookIsTakenAndGoesBackToItsPool) {
+// The hop, the fall, two seconds on the ground and the shrink: 3.05 s.
+TEST_F(WorldUiTest, ADroppedSkillBookPlaysOutAndGoesBackToItsPool) {
+    UseFrameRate(20);
     Quarn::Units::SkillBookItem* book =
         Pool().SpawnItem(Quarn::Units::EItem::SkillBook, Engine::Vector3(1, 2, 0));
     ASSERT_NE(book, nullptr);
-    EXPECT_FALSE(book->GetGameObject()->ActiveSelf()) << "taken at once, back in its pool";
+    Step(58);
+    EXPECT_TRUE(book->GetGameObject()->ActiveSelf()) << "on the field while it plays";
+    Step(6);
+    EXPECT_FALSE(book->GetGameObject()->ActiveSelf()) << "taken, back in its pool";
     EXPECT_EQ(book->GetTransform()->Parent(), Pool().Canvas()->GetTransform());
 }
 

@@ -24,6 +24,21 @@ TEST_F(TimeAndRoutinesTest, PauseAndResumeSetTheTimeScale) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+// A popup closed over a choice that paused the game leaves the game paused;
+// the choice's own resume starts it again.
+TEST_F(TimeAndRoutinesTest, TheGameRunsAgainOnlyWhenEveryHolderHasResumed) {
+    int choice = 0;
+    TimeUtil::PauseTime(&choice);
+    TimeUtil::PauseTime();
+    TimeUtil::ResumeTime();
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(TimeUtil::IsPausedBy(&choice));
+    TimeUtil::ResumeTime(&choice);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    TimeUtil::ResumeTime(&choice);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(TimeUtil::IsPausedBy(&choice));
+}
 // Half speed for one second of game time. The start counts the frame it
 // runs in (a quarter second at full speed), then each frame adds an eighth.
 TEST_F(TimeAndRoutinesTest, ASlowMotionHoldsThePauseOffAndEndsAtFullSpeed) {
