@@ -214,6 +214,19 @@ bool LobbyView::CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save) {
     return save.UnitData().Tier() > 1 && !unlocked && save.CurrencyData().Coin() >= price;
 }
 
+void LobbyView::SetUnitBuyTutorial(UnitBuyTutorial& step, Vexil::Mendro::EUnit unit) {
+    Engine::Ref<LobbyView> self(this);
+    step.CallbackEvent = [self, unit] {
+        LobbyView* view = self.Get();
+        if (view == nullptr)
+            return;
+        auto* tab =
+            dynamic_cast<UnitInfo::UnitInfoPanel*>(view->Registered(ELobbyCategory::UnitInfo));
+        if (UnitInfo::UnitCard* card = tab != nullptr ? tab->GetCard(unit) : nullptr)
+            card->BuyButtonClick();
+    };
+}
+
 bool LobbyView::CheckFirstArtifact(Quarn::Data::SaveData_User& save) {
     return !save.TutorialData().IsSuccessTutorial(Quarn::Data::ETutorial::FirstArtifact) &&
            save.UserData().StageLevel() >=

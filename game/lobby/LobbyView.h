@@ -72,6 +72,9 @@ public:
     bool CheckFirstUpgrade(Quarn::Data::SaveData_User& save);
     bool CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save);
     bool CheckFirstArtifact(Quarn::Data::SaveData_User& save);
+    // The step's press buys the unit through its card in the unit tab. The
+    // action replaces any earlier one, so a step set up twice still buys once.
+    void SetUnitBuyTutorial(UnitBuyTutorial& step, Vexil::Mendro::EUnit unit);
     void HideLobbyView() {}
 
     LobbyCategoryPanel* SelectedCategoryPanel() const { return _selectedCategoryPanel.Get(); }

@@ -92,8 +92,9 @@ TEST_F(LobbyViewTest, TheShopStaysLockedAndItsLockSaysSo) {
 
     EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Coming soon."});
     EXPECT_EQ(View()->SelectedCategoryPanel(), Tab(ELobbyCategory::Stage));
-    for (ELobbyCategory category : {ELobbyCategory::UnitInfo, ELobbyCategory::Artifact})
-        EXPECT_TRUE(Tab(category)->LockBtn()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Tab(ELobbyCategory::Artifact)->LockBtn()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Tab(ELobbyCategory::UnitInfo)->LockBtn()->GetGameObject()->ActiveSelf())
+        << "the unit tab is never locked";
 }
 
 TEST_F(LobbyViewTest, AStageVisitHidesTheLobbyAndTheReturnReopensTheStageTab) {
