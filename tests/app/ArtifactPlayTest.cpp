@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/BootScene.h"
-#include "app/ScriptRunner.h"
 #include "engine/ads/LocalAdsService.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
@@ -24,6 +23,7 @@
 #include "game/lobby/PlayableArtifactHelper.h"
 #include "game/lobby/TutorialManager.h"
 #include "support/EngineTest.h"
+#include "tests/app/PlayScript.h"
 
 namespace {
 
@@ -55,20 +55,10 @@ protected:
     }
 
     void Play(const std::string& script) {
-        auto parsed = Zembrant::ParseScript(script, "artifact.txt", false);
-        ASSERT_EQ(parsed.error, "");
-        Zembrant::ScriptRunner runner(std::move(parsed.commands), "artifact.txt");
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            auto state = runner.BeforeFrame();
-            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
-            if (state != Zembrant::ScriptRunner::State::Running)
-                return;
-            Step();
-        }
-        FAIL() << "the script did not end";
+        ZembrantTest::PlayScript(script, "artifact.txt", 60 * 60, [this] { Step(); });
     }
     static std::string Tap(const std::string& path, int wait) {
-        return "tap-object " + path + "\nwait " + std::to_string(wait) + "\n";
+        return ZembrantTest::TapScript(path, wait);
     }
 
     Quarn::Data::SaveData_User& Save() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/BootScene.h"
-#include "app/ScriptRunner.h"
 #include "engine/attribution/LocalAttributionService.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Files.h"
@@ -25,6 +24,7 @@
 #include "services/growthlog/VexilAnalyticsConfig.h"
 #include "support/EngineTest.h"
 #include "support/HttpsTestServer.h"
+#include "tests/app/PlayScript.h"
 
 namespace {
 
@@ -68,17 +68,7 @@ protected:
         ASSERT_TRUE(boot->IsFinished());
     }
     void Play(const std::string& script) {
-        auto parsed = Zembrant::ParseScript(script, "growthlog.txt", false);
-        ASSERT_EQ(parsed.error, "");
-        Zembrant::ScriptRunner runner(std::move(parsed.commands), "growthlog.txt");
-        for (int frame = 0; frame < 60 * 90; ++frame) {
-            auto state = runner.BeforeFrame();
-            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
-            if (state != Zembrant::ScriptRunner::State::Running)
-                return;
-            Step();
-        }
-        FAIL() << "the script did not end";
+        ZembrantTest::PlayScript(script, "growthlog.txt", 60 * 90, [this] { Step(); });
     }
 
     std::vector<Engine::Json> PlaytimeRecords() const {

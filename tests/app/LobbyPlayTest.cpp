@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/BootScene.h"
-#include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Files.h"
@@ -27,6 +26,7 @@
 #include "game/stage/InGameManager.h"
 #include "game/stage/StageController.h"
 #include "support/EngineTest.h"
+#include "tests/app/PlayScript.h"
 
 namespace {
 
@@ -55,20 +55,10 @@ protected:
 
     // Plays the script a frame at a time, as `zembrant --script` does.
     void Play(const std::string& script) {
-        auto parsed = Zembrant::ParseScript(script, "lobby.txt", false);
-        ASSERT_EQ(parsed.error, "");
-        Zembrant::ScriptRunner runner(std::move(parsed.commands), "lobby.txt");
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            auto state = runner.BeforeFrame();
-            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
-            if (state != Zembrant::ScriptRunner::State::Running)
-                return;
-            Step();
-        }
-        FAIL() << "the script did not end";
+        ZembrantTest::PlayScript(script, "lobby.txt", 60 * 60, [this] { Step(); });
     }
     static std::string Tap(const std::string& path, int wait) {
-        return "tap-object " + path + "\nwait " + std::to_string(wait) + "\n";
+        return ZembrantTest::TapScript(path, wait);
     }
 
     Quarn::Data::SaveData_User& Save() {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/BootScene.h"
-#include "app/ScriptRunner.h"
 #include "engine/assets/AssetLoadContext.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TemplateLoader.h"
@@ -50,6 +49,7 @@
 #include "presentation/util/CameraUtil.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
+#include "tests/app/PlayScript.h"
 #include "tests/presentation/PresentationTest.h"
 
 namespace {
@@ -514,17 +514,7 @@ protected:
     }
 
     void Play(const std::string& script) {
-        auto parsed = Zembrant::ParseScript(script, "input.txt", false);
-        ASSERT_EQ(parsed.error, "");
-        Zembrant::ScriptRunner runner(std::move(parsed.commands), "input.txt");
-        for (int frame = 0; frame < 600; ++frame) {
-            auto state = runner.BeforeFrame();
-            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
-            if (state != Zembrant::ScriptRunner::State::Running)
-                return;
-            Step();
-        }
-        FAIL() << "the script did not end";
+        ZembrantTest::PlayScript(script, "input.txt", 600, [this] { Step(); });
     }
 
     // Where a point of the field is in the script's reference units (1080

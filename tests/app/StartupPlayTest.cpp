@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/BootScene.h"
-#include "app/ScriptRunner.h"
 #include "engine/ads/LocalAdsService.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -18,6 +17,7 @@
 #include "game/popups/PopupManager.h"
 #include "game/popups/StaminaPopup.h"
 #include "support/EngineTest.h"
+#include "tests/app/PlayScript.h"
 
 namespace {
 
@@ -44,17 +44,7 @@ protected:
 
     // Plays the script a frame at a time, as `zembrant --script` does.
     void Play(const std::string& script) {
-        auto parsed = Zembrant::ParseScript(script, "play.txt", false);
-        ASSERT_EQ(parsed.error, "");
-        Zembrant::ScriptRunner runner(std::move(parsed.commands), "play.txt");
-        for (int frame = 0; frame < 60 * 30; ++frame) {
-            auto state = runner.BeforeFrame();
-            ASSERT_NE(state, Zembrant::ScriptRunner::State::Failed) << runner.Error();
-            if (state != Zembrant::ScriptRunner::State::Running)
-                return;
-            Step();
-        }
-        FAIL() << "the script did not end";
+        ZembrantTest::PlayScript(script, "play.txt", 60 * 30, [this] { Step(); });
     }
 
     Quarn::Data::SaveData_User& Save() {

@@ -1,5 +1,5 @@
 #pragma once
-// The six states of a battle unit. Part 4.101's unit asks for each change;
+// The six states of a battle unit. The unit asks for each change;
 // the controller ignores a change to the state the unit is in.
 #include <string>
 
