@@ -183,6 +183,23 @@ TEST_F(StageTutorialTest, NoStepIsQueuedOnceItsFlagIsSaved) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+// The upgrade-panel step, which nothing in a stage registers, highlights
+// without a dim as it is registered; its press ends it.
+TEST_F(StageTutorialTest, TheUpgradePanelStepHighlightsUndimmedAtItsRegistration) {
+    save->TutorialData().SetTutorial(ETutorial::FirstUnitSpawn, true);
+    Open();
+    auto* step = view->GetComponentInChildren<Quarn::Tutorial::UpgradePanelOpenTutorial>(true);
+    ASSERT_NE(step, nullptr);
+    step->Initialize();
+    ASSERT_TRUE(Overlay()->IsShown());
+    EXPECT_EQ(Overlay()->Dim()->color.a, 0.0f);
+    EXPECT_EQ(TutorialManager::FirstStep(), step);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "it pauses nothing";
+    Overlay()->CopyButton()->Press();
+    EXPECT_FALSE(Overlay()->IsShown());
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+}
+
 // The first purchase's wait is for the default melee unit's own cost.
 TEST_F(StageTutorialTest, TheFirstPurchaseWaitsForTheDefaultMeleeUnitsCost) {
     EXPECT_EQ(FirstUnitSpawnTutorial::CreateCost(),
