@@ -54,6 +54,28 @@ protected:
     Quarn::Lobby::UnlockUnitPopup* Popup() {
         return Find("Popups/UnlockUnitPopup")->GetComponent<Quarn::Lobby::UnlockUnitPopup>();
     }
+    // The popup's canvas draws over the lobby's figure layer, so a figure
+    // left there is hidden behind the dim and the panel: it must stand
+    // under the popup, on its anchor, with its drawn parts visible.
+    void ExpectFigureInThePopup(EUnit unit) {
+        Quarn::Lobby::LobbyUnit* figure = Popup()->Figure();
+        ASSERT_NE(figure, nullptr) << "the unit's lobby figure stands in the popup";
+        EXPECT_EQ(figure->UnitType(), unit);
+        EXPECT_TRUE(figure->GetGameObject()->ActiveInHierarchy());
+        Engine::Transform* anchor = Popup()->RenderUnitTF();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_TRUE(figure->GetTransform()->IsChildOf(Popup()->GetTransform()));
+        const Engine::Vector3 at = figure->GetTransform()->Position();
+        EXPECT_NEAR(at.x, anchor->Position().x, 0.01f);
+        EXPECT_NEAR(at.y, anchor->Position().y, 0.01f);
+        Engine::Transform* bodyTF = figure->GetTransform()->Find("Model/Body");
+        ASSERT_NE(bodyTF, nullptr);
+        auto* body = bodyTF->GetGameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->sprite, nullptr);
+        EXPECT_TRUE(body->GetGameObject()->ActiveInHierarchy());
+        EXPECT_GT(body->color.a, 0.0f);
+    }
     // The save as a restart reads it from disk.
     bool UnlockedOnDisk(int id) {
         EXPECT_TRUE(RestartGame());
@@ -92,8 +114,8 @@ TEST_F(UnitTabTest, ALockedUnitOfAReachedTierIsBoughtWithItsRowsPrice) {
     EXPECT_TRUE(Card(EUnit::Slinger)->IsUnlocked());
     EXPECT_EQ(Card(EUnit::Slinger)->Thumbnail()->material, nullptr);
     ASSERT_TRUE(Popup()->IsShown());
-    EXPECT_NE(Popup()->Figure(), nullptr) << "the unit's lobby figure stands in the popup";
     EXPECT_EQ(TextOf("Popups/UnlockUnitPopup/Panel/Name"), "Slinger");
+    ExpectFigureInThePopup(EUnit::Slinger);
     EXPECT_TRUE(UnlockedOnDisk(SLINGER_ID));
     EXPECT_EQ(Coins(), 50);
 }
