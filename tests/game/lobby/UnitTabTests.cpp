@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/data/CurrencyData.h"
 #include "game/lobby/TierUpViews.h"
+#include "game/lobby/TutorialManager.h"
+#include "game/lobby/TutorialOverlay.h"
 #include "game/lobby/UnitInfoPanel.h"
 #include "tests/game/lobby/LobbyTest.h"
 
@@ -188,6 +192,36 @@ TEST_F(UnitTabTest, TheTutorialsBuyPressChargesOnceHoweverOftenItIsSetUp) {
     step.CallbackEvent();
     EXPECT_EQ(Coins(), SLINGER_PRICE * 2);
     EXPECT_TRUE(Save().UnitData().IsUnlockedUnit(SLINGER_ID));
+}
+
+// The guide arrow stands on the buy button's "ArrowAt", pivoted at its foot
+// and pointing down at the button; it must stay on its own card and off the
+// button, never over the card of the row below.
+TEST_F(UnitTabTest, TheBuyGuidesArrowStaysOnItsOwnCardAboveTheButton) {
+    Start(SLINGER_PRICE);
+    OpenTab(ELobbyCategory::UnitInfo);
+    auto corners = [](Engine::Transform* transform) {
+        Engine::Vector3 at[4];
+        dynamic_cast<Engine::RectTransform*>(transform)->GetWorldCorners(at);
+        return std::pair{at[0], at[2]};  // bottom left, top right
+    };
+    auto* card = Card(EUnit::Slinger);
+    Engine::Transform* buy = card->BuyButton()->GetTransform();
+    Engine::Transform* arrowAt = buy->Find("ArrowAt");
+    ASSERT_NE(arrowAt, nullptr);
+    auto* arrow = Quarn::Lobby::TutorialManager::UIGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    arrow->Show(Tab()->GetTransform(), arrowAt);
+    auto [arrowLow, arrowHigh] = corners(arrow->GetTransform());
+    auto [cardLow, cardHigh] = corners(card->GetTransform());
+    auto [buyLow, buyHigh] = corners(buy);
+    EXPECT_GE(arrowLow.y, buyHigh.y) << "off the button it points at";
+    EXPECT_LE(arrowHigh.y, cardHigh.y) << "on its own card";
+    EXPECT_GE(arrowLow.x, cardLow.x);
+    EXPECT_LE(arrowHigh.x, cardHigh.x);
+    Engine::Transform* below = Row(2)->Cards().front()->GetTransform();
+    EXPECT_GE(arrowLow.y, corners(below).second.y) << "clear of the tier II card";
+    arrow->GetGameObject()->SetActive(false);
 }
 
 TEST_F(UnitTabTest, TheTabsDotMarksOnlyLockedUnitsThatBecameAffordableInReachedTiers) {
