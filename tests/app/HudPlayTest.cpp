@@ -295,6 +295,22 @@ TEST_F(HudPlayTest, TheStageTutorialChainIsPlayedThroughItsCopiesToItsSavedFlags
     EXPECT_GT(stage->CurrentFood(), food) << "the stage runs on";
 }
 
+// Food exactly at the default melee unit's cost is enough: the highlight
+// follows a tenth of a second later.
+TEST_F(HudPlayTest, TheFirstPurchaseIsHighlightedATenthOfASecondAfterTheFoodCoversIt) {
+    Boot(false);
+    Enter();
+    StageController* stage = Manager().Stage();
+    const int cost = Quarn::Tutorial::FirstUnitSpawnTutorial::CreateCost();
+    ASSERT_LT(stage->CurrentFood(), static_cast<float>(cost)) << "the barn has not paid yet";
+    stage->AddFood(cost - static_cast<int>(stage->CurrentFood()));
+    ASSERT_EQ(stage->CurrentFood(), static_cast<float>(cost));
+    Step(3);
+    EXPECT_FALSE(Shown(HIGHLIGHT));
+    EXPECT_TRUE(StepUntil([] { return Shown(HIGHLIGHT); }, 12));
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+}
+
 // Leaving by the menu while the first purchase still waits for food, and a
 // defeat under its highlight: the steps leave the queue, nothing is saved,
 // nothing stays paused, and the next stage teaches again.
