@@ -222,6 +222,21 @@ TEST_F(WholeLoopTest, AStageLeftThroughTheMenuCreditsTheRunOnceAndLeavesNothingB
         << "no wave of the stage comes on in the lobby";
     EXPECT_EQ(Save().CurrencyData().Coin(), coins + runCoins) << "credited once";
     ExpectFileMatchesRecords();
+
+    // A second round trip leaves the lobby as the first did: no object and
+    // no waiting task of a stage piles up.
+    size_t objects = Engine::World::ObjectCount();
+    size_t waits = Engine::Scheduler::PendingCount();
+    Press(LOBBY_START);
+    ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
+    PlayStageToResult(true, false, 60 * 20);
+    Press(MENU);
+    ASSERT_TRUE(WaitShown(MENU_EXIT, 60));
+    Press(MENU_EXIT);
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
+    Step(60 * 30 + 60);
+    EXPECT_EQ(Engine::World::ObjectCount(), objects);
+    EXPECT_EQ(Engine::Scheduler::PendingCount(), waits);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
