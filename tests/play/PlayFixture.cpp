@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/data/TableEnums.h"
@@ -201,6 +202,56 @@ void PlayTest::Press(const std::string& path) {
     TapAt(centre);
 }
 
+namespace {
+
+std::string PathOf(const Engine::GameObject* object) {
+    std::string path = object->Name();
+    for (Engine::Transform* up = object->GetTransform()->Parent(); up != nullptr; up = up->Parent())
+        path = up->GetGameObject()->Name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::string PlayTest::ScreenState(const std::string& path) {
+    std::string state;
+    Engine::Vector2 at;
+    if (!path.empty()) {
+        state += path + (Shown(path) ? " shown" : " not shown");
+        if (CentreOf(path, at)) {
+            state += ", under the finger there:";
+            for (const auto& hit : Engine::EventSystem::RaycastAll(at))
+                state += " " + PathOf(hit.gameObject) + ";";
+        }
+        state += "\n";
+    }
+    for (Engine::GameObject* root : Engine::World::Roots()) {
+        if (!root->ActiveInHierarchy())
+            continue;
+        for (auto* tutorial : root->GetComponentsInChildren<Quarn::Lobby::ButtonClickTutorial>()) {
+            Engine::Button* copy = tutorial->CopyButton();
+            Engine::Vector2 centre;
+            if (!tutorial->IsShown() || copy == nullptr || !CentreOf(*copy, centre))
+                continue;
+            state += "tutorial copy at " + std::to_string(static_cast<int>(centre.x)) + "," +
+                     std::to_string(static_cast<int>(centre.y)) + ", under the finger:";
+            for (const auto& hit : Engine::EventSystem::RaycastAll(centre))
+                state += " " + PathOf(hit.gameObject) + ";";
+        }
+    }
+    return state + (state.find("tutorial") == std::string::npos ? "no tutorial up" : "");
+}
+
+bool PlayTest::ClosePurchasePopup() {
+    for (const char* ok : LOBBY_POPUP_OKS) {
+        if (CanPress(ok)) {
+            Press(ok);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PlayTest::PressTutorialCopy() {
     for (Engine::GameObject* root : Engine::World::Roots()) {
         if (!root->ActiveInHierarchy())
@@ -210,11 +261,27 @@ bool PlayTest::PressTutorialCopy() {
             Engine::Vector2 centre;
             if (!tutorial->IsShown() || copy == nullptr || !CentreOf(*copy, centre))
                 continue;
-            TapAt(centre);
+            if (!ClosePurchasePopup())
+                TapAt(centre);
             return true;
         }
     }
     return false;
+}
+
+int PlayTest::FollowTutorial(int maxFrames) {
+    int pressed = 0;
+    int quiet = 0;
+    for (int frame = 0; frame < maxFrames && quiet < 90; ++frame) {
+        if (ClosePurchasePopup() || PressTutorialCopy()) {
+            ++pressed;
+            quiet = 0;
+            continue;
+        }
+        Step();
+        ++quiet;
+    }
+    return pressed;
 }
 
 bool PlayTest::WaitShown(const std::string& path, int maxFrames) {
@@ -300,10 +367,8 @@ void PlayTest::SessionStep(Session& s) {
     }
     if (inLobby) {
         ++s.lobbyFrames;
-        for (const char* ok : LOBBY_POPUP_OKS) {
-            if (CanPress(ok))
-                return Press(ok);
-        }
+        if (ClosePurchasePopup())
+            return;
         if (s.lobbyFrames < 60 || s.lobbyFrames % 10 != 0)
             return Step();
         if (s.supplyPresses < 3 && Save().CurrencyData().Coin() >= 200) {

@@ -39,6 +39,7 @@ inline constexpr const char* SUPPLY_BUY =
 // What a purchase in the lobby can bring up, closed by its own button.
 inline constexpr const char* LOBBY_POPUP_OKS[] = {
     "PopupCanvas/TreeMergePopup/Parent/Panel/EnterButton",
+    "PopupCanvas/TreeInfoPopup/Parent/Panel/EnterButton",
     "LobbyView/Popups/HeroPopup/Panel/OkButton",
     "LobbyView/Popups/UnlockUnitPopup/Panel/OkButton",
     "LobbyView/Popups/TierUpPopup/Panel/OkButton",
@@ -83,8 +84,18 @@ protected:
     // The place of an object's middle in pixels; false when it has none.
     static bool CentreOf(const std::string& path, Engine::Vector2& centre);
     static bool CentreOf(const Engine::Button& button, Engine::Vector2& centre);
-    // A tutorial's highlighted copy, pressed when one is up; true if so.
+    // A tutorial's highlighted copy, pressed when one is up (after closing
+    // what a purchase brought up over it); true if something was pressed.
     bool PressTutorialCopy();
+    // What covers the screen now (a tutorial's copy and what is on top of
+    // it), for failure messages.
+    static std::string ScreenState(const std::string& path = "");
+    // Closes one popup that a lobby purchase brought up; true if one was.
+    bool ClosePurchasePopup();
+    // Goes through whatever tutorial chain is up, as a player does (closing
+    // what its purchases bring up), until nothing has come for a second and
+    // a half; the presses made.
+    int FollowTutorial(int maxFrames = 60 * 30);
 
     // Waits for the object to be shown, a frame at a time; false when the
     // frames ran out first.

@@ -70,6 +70,15 @@ protected:
         Step(60);
     }
 
+    // Boots and waits for the lobby, through any tutorial it opens with.
+    void BootToLobby() {
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
+        Step(30);
+        FollowTutorial();
+        ASSERT_TRUE(InLobby());
+    }
+
     // A returning player: first stage played, in the lobby.
     void BootAsReturningPlayer() {
         ASSERT_NO_FATAL_FAILURE(Boot());
@@ -107,6 +116,14 @@ TEST_F(WholeLoopTest, AFirstStartWinsTheFirstStageAndOpensTheSecond) {
     EXPECT_EQ(Save().CurrencyData().Coin(), coins + runCoins);
     EXPECT_EQ(Save().CurrencyData().Diamond(), diamonds + runDiamonds);
     ExpectFileMatchesRecords();
+    // The lobby's guide may lead through a first purchase; what it spends
+    // is the player's own choice and is left out of the sums below.
+    int beforeGuide = Save().CurrencyData().Coin();
+    FollowTutorial();
+    int spentInGuide = beforeGuide - Save().CurrencyData().Coin();
+    ExpectFileMatchesRecords();
+    Press(TAB_STAGE);
+    Step(10);
 
     // Nothing of the stage is left behind in the lobby, and it stays so.
     EXPECT_EQ(InGameManager::Instance().Stage(), nullptr);
@@ -117,11 +134,11 @@ TEST_F(WholeLoopTest, AFirstStartWinsTheFirstStageAndOpensTheSecond) {
     EXPECT_TRUE(Quarn::Units::PoolManager::Instance().SpawnedUnits().empty());
     EXPECT_LE(Engine::Scheduler::PendingCount(), pending) << "no task of the stage runs on";
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
-    EXPECT_EQ(Save().CurrencyData().Coin(), coins + runCoins) << "credited once";
+    EXPECT_EQ(Save().CurrencyData().Coin(), coins + runCoins - spentInGuide) << "credited once";
 
     // The lobby shows the second stage; the first one's milestone is
     // collected once.
-    EXPECT_TRUE(CanPress(LOBBY_START));
+    EXPECT_TRUE(CanPress(LOBBY_START)) << ScreenState(TAB_STAGE) << ScreenState(LOBBY_START);
     auto wealth = [] { return Save().CurrencyData().Coin() + Save().CurrencyData().Diamond(); };
     int before = wealth();
     ASSERT_TRUE(CanPress(STAGE_REWARD));
@@ -180,7 +197,10 @@ TEST_F(WholeLoopTest, ALostStageKeepsTheStageAndCreditsTheRunOnce) {
 
     int stamina = Save().CurrencyData().Stamina();
     if (!InStage()) {
-        ASSERT_TRUE(CanPress(LOBBY_START));
+        FollowTutorial();
+        Press(TAB_STAGE);
+        Step(10);
+        ASSERT_TRUE(CanPress(LOBBY_START)) << ScreenState();
         Press(LOBBY_START);
     }
     ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20)) << "the stage starts again";
@@ -193,9 +213,10 @@ TEST_F(WholeLoopTest, ALostStageKeepsTheStageAndCreditsTheRunOnce) {
 // the lobby and nothing of the stage is left.
 TEST_F(WholeLoopTest, AStageLeftThroughTheMenuCreditsTheRunOnceAndLeavesNothingBehind) {
     ASSERT_NO_FATAL_FAILURE(PrepareReturningPlayer(2, 0));
-    ASSERT_NO_FATAL_FAILURE(Boot());
-    ASSERT_TRUE(StepUntil([&] { return InLobby() && CanPress(LOBBY_START); }, 60 * 10));
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Press(TAB_STAGE);
+    Step(10);
+    ASSERT_TRUE(CanPress(LOBBY_START));
     Press(LOBBY_START);
     ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
     StageController* stage = InGameManager::Instance().Stage();
@@ -244,9 +265,10 @@ TEST_F(WholeLoopTest, AStageLeftThroughTheMenuCreditsTheRunOnceAndLeavesNothingB
 // stage's orchard.
 TEST_F(WholeLoopTest, AnUpgradeBoughtInTheLobbyIsSeenInTheNextStage) {
     ASSERT_NO_FATAL_FAILURE(PrepareReturningPlayer(2, 5000));
-    ASSERT_NO_FATAL_FAILURE(Boot());
-    ASSERT_TRUE(StepUntil([&] { return InLobby() && CanPress(LOBBY_START); }, 60 * 10));
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Press(TAB_STAGE);
+    Step(10);
+    ASSERT_TRUE(CanPress(LOBBY_START));
 
     // The orchard of a stage before the purchase.
     Press(LOBBY_START);
@@ -259,20 +281,24 @@ TEST_F(WholeLoopTest, AnUpgradeBoughtInTheLobbyIsSeenInTheNextStage) {
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
     Step(60);
 
+    // The tab opens the upgrade guide, which is followed through first.
+    Press(TAB_UPGRADE);
+    Step(5);
+    FollowTutorial();
     Press(TAB_UPGRADE);
     Step(5);
     int coins = Save().CurrencyData().Coin();
+    int depots = Save().UpgradeData().GetNodeLevel(Vexil::Mendro::EUpgradePanel::SupplyDepot);
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(CanPress(SUPPLY_BUY));
+        ASSERT_TRUE(CanPress(SUPPLY_BUY)) << ScreenState();
         Press(SUPPLY_BUY);
         Step(40);
-        for (const char* ok : LOBBY_POPUP_OKS) {
-            if (CanPress(ok))
-                Press(ok);
-        }
+        while (ClosePurchasePopup())
+            Step(10);
     }
     EXPECT_LT(Save().CurrencyData().Coin(), coins);
-    EXPECT_EQ(Save().UpgradeData().GetNodeLevel(Vexil::Mendro::EUpgradePanel::SupplyDepot), 2);
+    EXPECT_EQ(Save().UpgradeData().GetNodeLevel(Vexil::Mendro::EUpgradePanel::SupplyDepot),
+              depots + 2);
     Press(TAB_STAGE);
     Step(5);
     ASSERT_TRUE(CanPress(LOBBY_START));
