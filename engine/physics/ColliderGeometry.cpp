@@ -170,15 +170,16 @@ bool ColliderGeometry::Overlaps(const ColliderGeometry& other) const {
     return BoxesMeet(*this, other);
 }
 
+Vector2 ColliderGeometry::HalfBounds() const {
+    if (kind == ColliderShapeKind::Circle)
+        return {radius, radius};
+    float c = std::fabs(axis.x);
+    float s = std::fabs(axis.y);
+    return {halfExtents.x * c + halfExtents.y * s, halfExtents.x * s + halfExtents.y * c};
+}
+
 Rect ColliderGeometry::Bounds() const {
-    Vector2 half;
-    if (kind == ColliderShapeKind::Circle) {
-        half = {radius, radius};
-    } else {
-        float c = std::fabs(axis.x);
-        float s = std::fabs(axis.y);
-        half = {halfExtents.x * c + halfExtents.y * s, halfExtents.x * s + halfExtents.y * c};
-    }
+    Vector2 half = HalfBounds();
     return Rect(center - half, half * 2.0f);
 }
 

@@ -30,8 +30,9 @@ struct ColliderGeometry {
     // Whether the two shapes share a point (touching counts); exact for
     // turned boxes and circles.
     bool Overlaps(const ColliderGeometry& other) const;
-    // The smallest upright rectangle around the shape.
+    // The smallest upright rectangle around the shape, and its half size.
     Rect Bounds() const;
+    Vector2 HalfBounds() const;
     bool SameShape(const ColliderGeometry& other) const;
     bool SamePose(const ColliderGeometry& other) const;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +9,14 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
+
+size_t ContactQueue::KeyHash::operator()(const Key& k) const {
+    // Serials are small and dense: mix them so that neighbours spread.
+    uint64_t h = k[0] * 0x9E3779B97F4A7C15ull;
+    h ^= (k[2] + (k[1] << 32) + (k[3] << 48)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return static_cast<size_t>(h * 0x165667B19E3779F9ull);
+}
 
 ContactQueue::Event ContactQueue::Make(bool enter, const ContactSide& a, const ContactSide& b) {
     Event e;
@@ -21,20 +30,17 @@ ContactQueue::Event ContactQueue::Make(bool enter, const ContactSide& a, const C
 
 void ContactQueue::Begin(const ContactSide& a, const ContactSide& b) {
     Event e = Make(true, a, b);
-    _state[e.key] = State::EnterQueued;
+    _queuedEnters.insert(e.key);
     _pending.push_back(std::move(e));
 }
 
 void ContactQueue::End(const ContactSide& a, const ContactSide& b) {
     Event e = Make(false, a, b);
-    auto it = _state.find(e.key);
-    if (it == _state.end())
+    // An enter still waiting is dropped with this exit.
+    if (!_queuedEnters.empty() && _queuedEnters.erase(e.key) != 0)
         return;
-    bool open = it->second == State::Open;
-    _state.erase(it);
-    // An enter still waiting finds no state and is dropped with this exit.
-    if (open)
-        _pending.push_back(std::move(e));
+    --_open;
+    _pending.push_back(std::move(e));
 }
 
 void ContactQueue::Deliver() {
@@ -52,7 +58,7 @@ void ContactQueue::Deliver() {
                              return x.key < y.key;
                          });
         for (; next < end; ++next) {
-            Event e = _pending[next];  // callbacks may grow the queue
+            Event e = std::move(_pending[next]);  // callbacks may grow the queue
             DeliverOne(e);
         }
     }
@@ -62,10 +68,9 @@ void ContactQueue::Deliver() {
 
 void ContactQueue::DeliverOne(const Event& e) {
     if (e.enter) {
-        auto it = _state.find(e.key);
-        if (it == _state.end() || it->second != State::EnterQueued)
+        if (_queuedEnters.erase(e.key) == 0)
             return;
-        it->second = State::Open;
+        ++_open;
     }
     DeliverToSide(e.enter, e.a, e.b);
     DeliverToSide(e.enter, e.b, e.a);
@@ -99,13 +104,9 @@ void ContactQueue::DeliverToSide(bool enter, const ContactSide& self, const Cont
 
 void ContactQueue::Clear() {
     _pending.clear();
-    _state.clear();
+    _queuedEnters.clear();
     _targets.clear();
-}
-
-size_t ContactQueue::OpenCount() const {
-    return static_cast<size_t>(std::count_if(
-        _state.begin(), _state.end(), [](const auto& s) { return s.second == State::Open; }));
+    _open = 0;
 }
 
 }  // namespace Engine

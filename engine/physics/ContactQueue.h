@@ -7,13 +7,15 @@
 // component of both objects; exits that callbacks cause form the next round.
 //
 // Every enter delivered is matched by exactly one exit later. A contact that
-// ends before its enter was delivered is dropped whole. A side is skipped
+// ends before its enter was delivered is dropped whole. The world reports
+// the end of a contact only after its beginning, once; the queue keeps only
+// the enters not yet delivered, so a crowd's open contacts cost nothing. A side is skipped
 // when its collider is gone or has been enabled again since the contact
 // began (a pooled object despawned and respawned), and so is a component
 // that is destroyed, about to be, or inactive.
 #include <array>
 #include <cstdint>
-#include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -39,12 +41,16 @@ public:
     void Clear();
 
     // Contacts whose enter has been delivered and whose exit has not.
-    size_t OpenCount() const;
+    size_t OpenCount() const { return _open; }
     size_t PendingCount() const { return _pending.size(); }
 
 private:
     using Key = std::array<uint64_t, 4>;
-    enum class State { EnterQueued, Open };
+    // Only looked up, never walked in order, so a hash map keeps delivery
+    // independent of where anything sits in memory.
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     struct Event {
         bool enter = false;
         ContactSide a;  // the lower serial
@@ -57,7 +63,8 @@ private:
     void DeliverToSide(bool enter, const ContactSide& self, const ContactSide& other);
 
     std::vector<Event> _pending;
-    std::map<Key, State> _state;
+    std::unordered_set<Key, KeyHash> _queuedEnters;
+    size_t _open = 0;
     std::vector<Ref<Component>> _targets;
     bool _delivering = false;
 };

@@ -115,8 +115,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    // Every step filters every pair anew, so the change holds from the next.
     Physics2DSettings::Current().SetCollides(layer1, layer2, !ignore);
-    PhysicsWorld::FiltersChanged();
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {

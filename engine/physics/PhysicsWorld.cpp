@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactPairs.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2DSettings.h"
@@ -26,14 +27,19 @@ struct PhysicsProxyAccess {
 
 namespace {
 
-// What the world keeps of one enabled collider. The contact filter reads
-// the cached fields, which every sync refreshes, so Box2D never calls into
-// the scene while it iterates.
+// What the world keeps of one enabled collider: the filter's view of it,
+// which every sync refreshes, its shape for the ray casts, and its places
+// in the query tree and the pair matrix.
 struct Proxy {
     Collider2D* collider = nullptr;
     uint64_t serial = 0;
-    b2Body* body = nullptr;
     ColliderGeometry geometry;
+    bool placed = false;  // a valid shape, in the tree and the sweep
+    int32_t treeId = b2_nullNode;
+    uint32_t slot = 0;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2Transform pose;
     int layer = 0;
     bool trigger = false;
     bool moving = false;  // attached to a body that is not static
@@ -41,46 +47,15 @@ struct Proxy {
     Ref<Rigidbody2D> attached;
     uint64_t bodiesVersion = 0;
     const Transform* parent = nullptr;
-};
 
-Proxy* ProxyOf(b2Fixture* fixture) {
-    return reinterpret_cast<Proxy*>(fixture->GetUserData().pointer);
-}
+    const b2Shape& Shape() const {
+        return geometry.kind == ColliderShapeKind::Box ? static_cast<const b2Shape&>(box) : circle;
+    }
+};
 
 ContactSide SideOf(const Proxy* p) {
     return {Ref<Collider2D>(p->collider), p->serial, p->collider->Incarnation()};
 }
-
-class Filter final : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        const Proxy* a = ProxyOf(fa);
-        const Proxy* b = ProxyOf(fb);
-        if (!a->trigger && !b->trigger)
-            return false;
-        if (!a->moving && !b->moving)
-            return false;
-        if (a->bodyId != 0 && a->bodyId == b->bodyId)
-            return false;
-        return Physics2DSettings::Current().Collides(a->layer, b->layer);
-    }
-};
-
-class Listener final : public b2ContactListener {
-public:
-    explicit Listener(ContactQueue& queue) : _queue(queue) {}
-    void BeginContact(b2Contact* contact) override {
-        _queue.Begin(SideOf(ProxyOf(contact->GetFixtureA())),
-                     SideOf(ProxyOf(contact->GetFixtureB())));
-    }
-    void EndContact(b2Contact* contact) override {
-        _queue.End(SideOf(ProxyOf(contact->GetFixtureA())),
-                   SideOf(ProxyOf(contact->GetFixtureB())));
-    }
-
-private:
-    ContactQueue& _queue;
-};
 
 struct PreStep {
     const void* owner;
@@ -91,15 +66,16 @@ struct WorldState {
     bool installed = false;
     uint64_t hook = 0;
     ContactQueue queue;
-    Filter filter;
-    Listener listener{queue};
+    ContactPairs pairs;
+    // Box2D's tree answers the queries and ray casts; the exact tests decide.
+    b2DynamicTree tree;
     std::vector<Collider2D*> colliders;
+    std::vector<Proxy*> bySlot;
     std::vector<PreStep> preSteps;
     uint64_t bodiesVersion = 1;
-    bool refilterAll = false;
     std::vector<Proxy*> scratch;
-    // Last, so it goes first: it refers to the filter and the listener.
-    std::unique_ptr<b2World> world;
+    std::vector<ContactPairs::Shape> shapes;
+    std::vector<ContactPairs::Change> changes;
 };
 
 WorldState*& Slot() {
@@ -125,10 +101,6 @@ WorldState& State() {
     WorldState*& slot = Slot();
     if (slot == nullptr) {
         slot = new WorldState();
-        slot->world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-        slot->world->SetAllowSleeping(false);
-        slot->world->SetContactFilter(&slot->filter);
-        slot->world->SetContactListener(&slot->listener);
         StaticReset::Register("Engine.PhysicsWorld", ResetWorld);
     }
     if (!slot->installed && Runtime::IsInitialized()) {
@@ -142,8 +114,21 @@ Proxy* ProxyOf(Collider2D* c) {
     return static_cast<Proxy*>(PhysicsProxyAccess::Proxy(c));
 }
 
-// The filter's view of the collider; true when it changed.
-bool RefreshFilter(Proxy& p, uint64_t bodiesVersion) {
+// Hands the changes to the queue, in the order they were found.
+void Report(WorldState& s) {
+    for (const ContactPairs::Change& c : s.changes) {
+        ContactSide a = SideOf(s.bySlot[c.a]);
+        ContactSide b = SideOf(s.bySlot[c.b]);
+        if (c.began)
+            s.queue.Begin(a, b);
+        else
+            s.queue.End(a, b);
+    }
+    s.changes.clear();
+}
+
+// The filter's view of the collider.
+void RefreshFilter(Proxy& p, uint64_t bodiesVersion) {
     const GameObject* go = p.collider->GetGameObject();
     const Transform* parent = go->GetTransform()->Parent();
     if (p.bodiesVersion != bodiesVersion || p.parent != parent || p.attached.IsDestroyed()) {
@@ -152,15 +137,10 @@ bool RefreshFilter(Proxy& p, uint64_t bodiesVersion) {
         p.attached = p.collider->AttachedRigidbody();
     }
     const Rigidbody2D* body = p.attached.Get();
-    bool moving = body != nullptr && body->bodyType != RigidbodyType2D::Static;
-    uint64_t bodyId = body != nullptr ? body->InstanceId() : 0;
-    bool changed = p.layer != go->Layer() || p.trigger != p.collider->isTrigger ||
-                   p.moving != moving || p.bodyId != bodyId;
+    p.moving = body != nullptr && body->bodyType != RigidbodyType2D::Static;
+    p.bodyId = body != nullptr ? body->InstanceId() : 0;
     p.layer = go->Layer();
     p.trigger = p.collider->isTrigger;
-    p.moving = moving;
-    p.bodyId = bodyId;
-    return changed;
 }
 
 void ReportDegenerate(Collider2D* c, const ColliderGeometry& g) {
@@ -172,102 +152,98 @@ void ReportDegenerate(Collider2D* c, const ColliderGeometry& g) {
                  "' overlaps nothing: " + g.problem);
 }
 
-void ShapeFixture(b2Shape* shape, const ColliderGeometry& g) {
-    if (g.kind == ColliderShapeKind::Box) {
-        auto* poly = static_cast<b2PolygonShape*>(shape);
-        poly->SetAsBox(g.halfExtents.x, g.halfExtents.y);
-        poly->m_radius = 0.0f;  // exact boxes: no rounding skin
-    } else {
-        shape->m_radius = g.radius;
-    }
-}
-
-void CreateBody(WorldState& s, Proxy& p, const ColliderGeometry& g) {
-    b2BodyDef def;
-    // Dynamic so that Box2D looks for its contacts at all; nothing moves it,
-    // since the world is only ever stepped by zero time.
-    def.type = b2_dynamicBody;
-    def.position.Set(g.center.x, g.center.y);
-    def.angle = g.angle;
-    def.allowSleep = false;
-    def.fixedRotation = true;
-    def.gravityScale = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&p);
-    p.body = s.world->CreateBody(&def);
-    b2PolygonShape box;
-    b2CircleShape circle;
-    b2Shape* shape = g.kind == ColliderShapeKind::Box ? static_cast<b2Shape*>(&box) : &circle;
-    ShapeFixture(shape, g);
-    b2FixtureDef fixture;
-    fixture.shape = shape;
-    fixture.isSensor = true;
-    fixture.userData.pointer = reinterpret_cast<uintptr_t>(&p);
-    p.body->CreateFixture(&fixture);
-}
-
-void DestroyBody(WorldState& s, Proxy& p) {
-    if (p.body == nullptr)
-        return;
-    b2Body* body = p.body;
-    p.body = nullptr;
-    s.world->DestroyBody(body);  // reports the ended contacts to the queue
-}
-
-void SyncOne(WorldState& s, Proxy& p) {
-    bool filterChanged = RefreshFilter(p, s.bodiesVersion) || s.refilterAll;
-    ColliderGeometry g = p.collider->WorldGeometry();
-    if (!g.Valid()) {
-        ReportDegenerate(p.collider, g);
-        DestroyBody(s, p);
-    } else if (p.body == nullptr) {
-        CreateBody(s, p, g);
-    } else {
-        b2Fixture* fixture = p.body->GetFixtureList();
-        bool reshaped = !g.SameShape(p.geometry);
-        if (reshaped)
-            ShapeFixture(fixture->GetShape(), g);
-        if (filterChanged)
-            fixture->Refilter();
-        // Also after a refilter: placing the body is what makes the next
-        // step look for the pairs that refiltering touched.
-        if (reshaped || filterChanged || !g.SamePose(p.geometry))
-            p.body->SetTransform(b2Vec2(g.center.x, g.center.y), g.angle);
-    }
-    p.geometry = g;
-}
-
-// Collects the colliders in the mask whose shape passes `test`, in creation order.
-template <class Test>
-void Collect(const b2AABB& box, int layerMask, Test&& test, std::vector<Collider2D*>& out) {
-    struct Callback final : b2QueryCallback {
-        std::vector<Proxy*>* found;
-        LayerMask mask;
-        Test* test;
-        bool ReportFixture(b2Fixture* fixture) override {
-            Proxy* p = ProxyOf(fixture);
-            if (mask.Contains(p->collider->GetGameObject()->Layer()) && (*test)(*p))
-                found->push_back(p);
-            return true;
-        }
-    } callback;
-    WorldState& s = State();
-    s.scratch.clear();
-    callback.found = &s.scratch;
-    callback.mask = LayerMask(layerMask);
-    callback.test = &test;
-    s.world->QueryAABB(&callback, box);
-    std::sort(s.scratch.begin(), s.scratch.end(),
-              [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
-    out.clear();
-    for (Proxy* p : s.scratch)
-        out.push_back(p->collider);
-}
-
 b2AABB Around(Vector2 center, Vector2 half) {
     b2AABB box;
     box.lowerBound.Set(center.x - half.x, center.y - half.y);
     box.upperBound.Set(center.x + half.x, center.y + half.y);
     return box;
+}
+
+void Shape(Proxy& p, const ColliderGeometry& g) {
+    if (g.kind == ColliderShapeKind::Box) {
+        p.box.SetAsBox(g.halfExtents.x, g.halfExtents.y);
+        p.box.m_radius = 0.0f;  // exact boxes: no rounding skin
+    } else {
+        p.circle.m_radius = g.radius;
+    }
+    p.pose.Set(b2Vec2(g.center.x, g.center.y), g.angle);
+}
+
+// Takes a collider out of the sweep and the tree; its contacts end now.
+void Unplace(WorldState& s, Proxy& p) {
+    if (!p.placed)
+        return;
+    p.placed = false;
+    s.tree.DestroyProxy(p.treeId);
+    p.treeId = b2_nullNode;
+    s.pairs.EndAll(p.slot, s.changes);
+    Report(s);
+}
+
+void SyncOne(WorldState& s, Proxy& p) {
+    RefreshFilter(p, s.bodiesVersion);
+    ColliderGeometry g = p.collider->WorldGeometry();
+    if (!g.Valid()) {
+        ReportDegenerate(p.collider, g);
+        Unplace(s, p);
+    } else if (!p.placed) {
+        Shape(p, g);
+        p.treeId = s.tree.CreateProxy(Around(g.center, g.HalfBounds()), &p);
+        p.placed = true;
+    } else if (!g.SameShape(p.geometry) || !g.SamePose(p.geometry)) {
+        Shape(p, g);
+        Vector2 moved = g.center - p.geometry.center;
+        s.tree.MoveProxy(p.treeId, Around(g.center, g.HalfBounds()), b2Vec2(moved.x, moved.y));
+    }
+    p.geometry = g;
+}
+
+// The sweep's view of the placed colliders.
+void GatherShapes(WorldState& s) {
+    const Physics2DSettings& settings = Physics2DSettings::Current();
+    s.shapes.clear();
+    for (Collider2D* c : s.colliders) {
+        const Proxy* p = ProxyOf(c);
+        if (!p->placed)
+            continue;
+        ContactPairs::Shape shape;
+        shape.geometry = &p->geometry;
+        shape.slot = p->slot;
+        if (p->layer >= 0 && p->layer < Physics2DSettings::LAYER_COUNT) {
+            shape.layerBit = 1u << p->layer;
+            shape.layerMask = settings.collisionMatrix[static_cast<size_t>(p->layer)];
+        }
+        shape.bodyId = p->bodyId;
+        shape.trigger = p->trigger;
+        shape.moving = p->moving;
+        s.shapes.push_back(shape);
+    }
+}
+
+// Collects the colliders in the mask whose shape passes `test`, in creation order.
+template <class Test>
+void Collect(const b2AABB& box, int layerMask, Test&& test, std::vector<Collider2D*>& out) {
+    struct Callback {
+        const b2DynamicTree* tree;
+        std::vector<Proxy*>* found;
+        LayerMask mask;
+        Test* test;
+        bool QueryCallback(int32_t id) {
+            Proxy* p = static_cast<Proxy*>(tree->GetUserData(id));
+            if (mask.Contains(p->collider->GetGameObject()->Layer()) && (*test)(*p))
+                found->push_back(p);
+            return true;
+        }
+    };
+    WorldState& s = State();
+    s.scratch.clear();
+    Callback callback{&s.tree, &s.scratch, LayerMask(layerMask), &test};
+    s.tree.Query(&callback, box);
+    std::sort(s.scratch.begin(), s.scratch.end(),
+              [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
+    out.clear();
+    for (Proxy* p : s.scratch)
+        out.push_back(p->collider);
 }
 
 bool Usable(float v) {
@@ -282,6 +258,10 @@ void PhysicsWorld::Add(Collider2D* collider) {
     auto* p = new Proxy();
     p->collider = collider;
     p->serial = collider->InstanceId();
+    p->slot = s.pairs.Acquire();
+    if (s.bySlot.size() <= p->slot)
+        s.bySlot.resize(p->slot + 1, nullptr);
+    s.bySlot[p->slot] = p;
     PhysicsProxyAccess::Proxy(collider) = p;
     s.colliders.push_back(collider);
     SyncOne(s, *p);
@@ -292,7 +272,9 @@ void PhysicsWorld::Remove(Collider2D* collider) {
     if (p == nullptr || Slot() == nullptr)
         return;
     WorldState& s = State();
-    DestroyBody(s, *p);
+    Unplace(s, *p);  // reports the ended contacts to the queue
+    s.pairs.Release(p->slot);
+    s.bySlot[p->slot] = nullptr;
     PhysicsProxyAccess::Proxy(collider) = nullptr;
     s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), collider),
                       s.colliders.end());
@@ -301,10 +283,6 @@ void PhysicsWorld::Remove(Collider2D* collider) {
 
 void PhysicsWorld::BodiesChanged() {
     ++State().bodiesVersion;
-}
-
-void PhysicsWorld::FiltersChanged() {
-    State().refilterAll = true;
 }
 
 void PhysicsWorld::AddPreStep(const void* owner, std::function<void()> step) {
@@ -326,8 +304,9 @@ void PhysicsWorld::Step() {
         }
     }
     SyncTransforms();
-    // Zero time: Box2D finds and updates contacts but moves nothing.
-    s.world->Step(0.0f, 1, 1);
+    GatherShapes(s);
+    s.pairs.Update(s.shapes, s.changes);
+    Report(s);
     s.queue.Deliver();
 }
 
@@ -336,7 +315,6 @@ void PhysicsWorld::SyncTransforms() {
     // By index: a collider that turns degenerate stays in the list.
     for (size_t i = 0; i < s.colliders.size(); ++i)
         SyncOne(s, *ProxyOf(s.colliders[i]));
-    s.refilterAll = false;
 }
 
 const std::vector<Collider2D*>& PhysicsWorld::Colliders() {
@@ -374,29 +352,41 @@ void PhysicsWorld::Query(const ColliderGeometry& shape, int layerMask,
 }
 
 PhysicsWorld::RayHit PhysicsWorld::QueryRay(Vector2 origin, Vector2 end, int layerMask) {
-    struct Callback final : b2RayCastCallback {
+    struct Callback {
+        const b2DynamicTree* tree;
         LayerMask mask;
         RayHit best;
         uint64_t bestSerial = 0;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            Proxy* p = ProxyOf(fixture);
+        float RayCastCallback(const b2RayCastInput& input, int32_t id) {
+            const Proxy* p = static_cast<const Proxy*>(tree->GetUserData(id));
             if (!mask.Contains(p->collider->GetGameObject()->Layer()))
                 return -1.0f;  // ignore and go on
+            b2RayCastOutput output;
+            if (!p->Shape().RayCast(&output, input, p->pose, 0))
+                return -1.0f;
+            float fraction = output.fraction;
             bool better = best.collider == nullptr || fraction < best.fraction ||
                           (fraction == best.fraction && p->serial < bestSerial);
             if (better) {
-                best = {p->collider, {point.x, point.y}, {normal.x, normal.y}, fraction};
+                b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+                best = {
+                    p->collider, {point.x, point.y}, {output.normal.x, output.normal.y}, fraction};
                 bestSerial = p->serial;
             }
-            return 1.0f;  // all hits: the nearest is chosen in a stable way
+            // The whole ray still: the nearest is chosen in a stable way.
+            return input.maxFraction;
         }
-    } callback;
-    callback.mask = LayerMask(layerMask);
+    };
     if (!Usable(origin.x) || !Usable(origin.y) || !Usable(end.x) || !Usable(end.y) ||
         (end - origin).SqrMagnitude() <= 0.0f)
         return {};
-    State().world->RayCast(&callback, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
+    WorldState& s = State();
+    Callback callback{&s.tree, LayerMask(layerMask), {}, 0};
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(end.x, end.y);
+    input.maxFraction = 1.0f;
+    s.tree.RayCast(&callback, input);
     return callback.best;
 }
 

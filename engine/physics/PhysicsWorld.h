@@ -1,11 +1,12 @@
 #pragma once
-// The physics world behind the colliders, over Box2D. Internal to the
-// engine: game code uses the components and Physics2D.
+// The physics world behind the colliders. Internal to the engine: game code
+// uses the components and Physics2D.
 //
 // The frame's physics phase runs, in order: the pre-step work (agent
-// movement), the sync of every enabled collider to its transform, Box2D's
-// contact update, and the delivery of the trigger callbacks it reported.
-// Box2D only reports; nothing touches the world while it iterates.
+// movement), the sync of every enabled collider to its transform, the
+// search for the pairs that touch (ContactPairs), and the delivery of the
+// trigger callbacks for the pairs that began and ended. Queries and ray
+// casts go through Box2D's bounding-volume tree, then the exact shapes.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,8 +27,6 @@ public:
     static void Remove(Collider2D* collider);
     // A Rigidbody2D was enabled or disabled: attachments are looked up again.
     static void BodiesChanged();
-    // The layer collision matrix changed: every pair is filtered again.
-    static void FiltersChanged();
 
     // Work that runs at the start of every physics phase, in the order
     // added; kept until the runtime shuts down.

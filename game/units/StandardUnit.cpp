@@ -128,8 +128,11 @@ void StandardUnit::DespawnUnit() {
 }
 
 bool StandardUnit::Knows(const IBattleable* battleable) const {
-    return std::any_of(_targetUnits.begin(), _targetUnits.end(),
-                       [battleable](const auto& entry) { return entry.Get() == battleable; });
+    // The noted pointer first: checking an entry's life costs a walk up its
+    // hierarchy, and a unit learns a whole crowd at once.
+    return std::any_of(_targetUnits.begin(), _targetUnits.end(), [battleable](const auto& entry) {
+        return (battleable == nullptr || entry.Noted() == battleable) && entry.Get() == battleable;
+    });
 }
 
 void StandardUnit::Learn(IBattleable* battleable) {
@@ -165,11 +168,11 @@ namespace Quarn::Units {
 
 namespace {
 
-float DistanceTo(const Engine::Transform& from, const IBattleable& to) {
+float DistanceTo(Engine::Vector3 from, const IBattleable& to) {
     Engine::Transform* root = to.TF_Transform();
     if (root == nullptr)
         return std::numeric_limits<float>::max();
-    return Engine::Vector3::Distance(from.Position(), root->Position());
+    return Engine::Vector3::Distance(from, root->Position());
 }
 
 }  // namespace
@@ -183,11 +186,12 @@ void StandardUnit::SearchTarget(bool isChangeTarget) {
     IBattleable* nexusCandidate = nullptr;
     float bestUnit = std::numeric_limits<float>::max();
     float nexusDistance = std::numeric_limits<float>::max();
+    Engine::Vector3 from = GetTransform()->Position();
     for (const auto& entry : _targetUnits) {
         IBattleable* fighter = entry.Get();
         if (fighter == nullptr || fighter->State() == EState::Die)
             continue;
-        float d = DistanceTo(*GetTransform(), *fighter);
+        float d = DistanceTo(from, *fighter);
         if (fighter->BattleableType() != EBattleableType::Nexus) {
             if (d < bestUnit) {
                 unitCandidate = fighter;
