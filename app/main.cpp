@@ -1,10 +1,12 @@
 // zembrant: starts the engine with the game's content and runs it.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
+#include "app/ContentFolders.h"
 #include "app/ScriptRunner.h"
 #include "app/StageLaunch.h"
 #include "app/UnitArena.h"
@@ -13,21 +15,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ProgramFolder.h"
 
 namespace {
 
-Engine::RuntimeConfig MakeConfig(const Zembrant::Options& o) {
+Engine::RuntimeConfig MakeConfig(const Zembrant::Options& o, Zembrant::ContentFolders content) {
     Engine::RuntimeConfig config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;
     config.seed = o.seed;
     if (!o.language.empty())
         config.language = Engine::SystemLanguageFromLocale(o.language);
-    // The build's generated content comes first, then the checked-in sources.
-    config.contentRoots = {std::filesystem::path(ZEMBRANT_BINARY_DIR) / "content",
-                           std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content"};
-    config.resourceRoots = {std::filesystem::path(ZEMBRANT_BINARY_DIR) / "content" / "resources",
-                            std::filesystem::path(ZEMBRANT_SOURCE_DIR) / "content" / "resources"};
+    config.contentRoots = std::move(content.contentRoots);
+    config.resourceRoots = std::move(content.resourceRoots);
     // A headless run is a function of its seed and input: real time is counted
     // in frames there too.
     config.simulatedRealtime = o.headless;
@@ -101,7 +101,13 @@ int main(int argc, char** argv) {
         return 2;
 
     std::string error;
-    if (!Engine::Runtime::Initialize(MakeConfig(o), error)) {
+    std::optional<Zembrant::ContentFolders> content =
+        Zembrant::FindContentFolders(Engine::ProgramFolder(), ZEMBRANT_DATA_FROM_PROGRAM, error);
+    if (!content) {
+        std::fprintf(stderr, "zembrant: %s\n", error.c_str());
+        return 1;
+    }
+    if (!Engine::Runtime::Initialize(MakeConfig(o, std::move(*content)), error)) {
         std::fprintf(stderr, "zembrant: %s\n", error.c_str());
         return 1;
     }

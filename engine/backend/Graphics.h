@@ -74,6 +74,10 @@ public:
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<uint8_t> rgba,
                                                    const std::string& name) = 0;
     virtual TextRasterizer& Text() = 0;
+    // The texture with its colours turned to their grey (see Greyscale.h),
+    // made once per texture and kept while the texture lives; null when the
+    // back end cannot read the texture.
+    virtual const Texture* Greyscale(const Texture& texture) = 0;
     // The last drawn frame as RGBA8, top row first; false where nothing draws.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height,
                             std::string& error) = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include "engine/assets/Asset.h"
+#include "engine/backend/Greyscale.h"
 #include "engine/render/MaterialEffects.h"
 
 namespace Engine {
@@ -44,6 +46,13 @@ void RenderContext::ShadedQuad(const Texture* texture, const Vector2 corners[4],
         for (const MaterialEffects::QuadPiece& piece :
              MaterialEffects::WrapPieces(corners, uvs, shade.uvOffset))
             ShadedQuad(texture, piece.corners, piece.uvs, color, unshifted);
+        return;
+    }
+    if (shade.grey) {
+        Shade plain = shade;
+        plain.grey = false;
+        const Texture* grey = texture != nullptr ? _graphics.Greyscale(*texture) : nullptr;
+        ShadedQuad(grey != nullptr ? grey : texture, corners, uvs, Grey::Of(color), plain);
         return;
     }
     Quad(texture, BlendMode::Alpha, corners, uvs, color * shade.tint);

@@ -33,6 +33,7 @@ Shade Resolve(const Material* material, const MaterialPropertyBlock* block) {
         shade.flash = Mathf::Clamp01(FloatOf(material, block, HIT_EFFECT_BLEND, 0.0f));
         shade.flashColor = ColorOf(material, block, HIT_COLOR, Color::White());
     }
+    shade.grey = material != nullptr && material->shader == GREY_HUE_SHADER;
     shade.glow = Mathf::Clamp01(FloatOf(material, block, GLOW, 0.0f));
     shade.glowColor = ColorOf(material, block, GLOW_COLOR, Color::White());
     shade.shineLocation = FloatOf(material, block, SHINE_LOCATION, 0.0f);

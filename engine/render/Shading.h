@@ -15,6 +15,9 @@
 //                     strip of ground scrolls without end;
 //   "Sprites/HitEffect"  "_HitEffectBlend" (0..1) blends the sprite toward
 //                     "_HitColor" (white unless set), the hit flash of units;
+//   "UI/GreyHue"      draws the texture and its colour in their grey (the
+//                     locked look of unit cards and unaffordable buttons),
+//                     then tints it;
 //   text presets      see engine/ui/TextShading.h.
 // Unknown shaders draw as the default sprite shader.
 #include <string>
@@ -36,6 +39,7 @@ struct Shade {
     float shineWidth = 0.0f;  // in texture widths
     float shineGlow = 0.0f;
     Vector2 uvOffset;  // in texture sizes
+    bool grey = false;
 
     bool HasShine() const { return shineWidth > 0.0f && shineGlow > 0.0f; }
     bool HasOffset() const { return uvOffset.x != 0.0f || uvOffset.y != 0.0f; }
@@ -46,6 +50,7 @@ inline constexpr const char* COLOR = "_Color";
 inline constexpr const char* HIT_EFFECT_SHADER = "Sprites/HitEffect";
 inline constexpr const char* HIT_EFFECT_BLEND = "_HitEffectBlend";
 inline constexpr const char* HIT_COLOR = "_HitColor";
+inline constexpr const char* GREY_HUE_SHADER = "UI/GreyHue";
 inline constexpr const char* GLOW = "_Glow";
 inline constexpr const char* GLOW_COLOR = "_GlowColor";
 inline constexpr const char* SHINE_LOCATION = "_ShineLocation";

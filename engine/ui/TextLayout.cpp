@@ -126,6 +126,50 @@ std::vector<Piece> BreakLongWords(std::vector<Piece> pieces, const TextLayoutSet
     return out;
 }
 
+// Closing punctuation never starts a line: a full stop or comma that does
+// not fit takes the character before it along.
+bool ClosesLine(const Piece& p) {
+    if (p.kind != Kind::Wide && p.kind != Kind::Word)
+        return false;
+    size_t at = 0;
+    char32_t cp = Utf8::Next(p.text, at);
+    switch (cp) {
+        case 0x3001:
+        case 0x3002:
+        case 0x3009:
+        case 0x300B:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x3015:
+        case 0xFF01:
+        case 0xFF09:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF1F:
+        case 0xFF5D:
+            return true;
+        default:
+            return false;
+    }
+}
+
+float LineWidth(const Line& line, const std::vector<Piece>& pieces) {
+    float width = 0.0f;
+    float trailing = 0.0f;
+    for (size_t i : line.pieces) {
+        if (pieces[i].kind == Kind::Space) {
+            trailing += pieces[i].width;
+        } else {
+            width += trailing + pieces[i].width;
+            trailing = 0.0f;
+        }
+    }
+    return width;
+}
+
 std::vector<Line> BreakLines(const std::vector<Piece>& pieces, const TextLayoutSettings& s) {
     std::vector<Line> lines(1);
     float trailing = 0.0f;  // spaces at the end of the current line
@@ -149,10 +193,21 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, const TextLayoutS
         }
         bool overflows = line->width + trailing + p.width > s.rect.width + 1e-3f;
         if (s.wrap && overflows && line->width > 0.0f) {
+            std::optional<size_t> carried;
+            if (ClosesLine(p) && trailing == 0.0f && line->pieces.size() > 1 &&
+                pieces[line->pieces.back()].kind == Kind::Wide) {
+                carried = line->pieces.back();
+                line->pieces.pop_back();
+                line->width = LineWidth(*line, pieces);
+            }
             lines.emplace_back();
             line = &lines.back();
             trailing = 0.0f;
             softWrapped = true;
+            if (carried) {
+                line->pieces.push_back(*carried);
+                line->width = pieces[*carried].width;
+            }
         }
         line->pieces.push_back(i);
         line->width += trailing + p.width;

@@ -107,8 +107,11 @@ std::optional<UtcTime> ParseIsoUtc(std::string_view text) {
     auto zone = ReadZone(text, pos);
     if (!zone)
         return std::nullopt;
-    auto local = sys_days(ymd) + hours(h) + minutes(mi) + seconds(s) + fraction - *zone;
-    return time_point_cast<UtcTime::duration>(local);
+    auto utc = sys_days(ymd) + hours(h) + minutes(mi) + seconds(s) + fraction - *zone;
+    // A time beyond the clock's range (about 1678 to 2262) would wrap round.
+    if (utc < ceil<Ticks>(UtcTime::min()) || utc > floor<Ticks>(UtcTime::max()))
+        return std::nullopt;
+    return time_point_cast<UtcTime::duration>(utc);
 }
 
 }  // namespace VexilFramework::Core

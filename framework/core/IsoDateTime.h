@@ -12,7 +12,8 @@ using UtcTime = std::chrono::system_clock::time_point;
 
 std::string FormatIsoUtc(UtcTime time);
 // Accepts the written form, also without a fraction, and with "Z", "+hh:mm"
-// or "-hh:mm" (converted to UTC) or no zone (taken as UTC).
+// or "-hh:mm" (converted to UTC) or no zone (taken as UTC); nothing for a time
+// outside the clock's range.
 std::optional<UtcTime> ParseIsoUtc(std::string_view text);
 
 }  // namespace VexilFramework::Core

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace VexilFramework::Util {
 namespace {
@@ -19,8 +21,20 @@ Engine::Json FloatJson(float value) {
 template <class V>
 void ReadKey(const Engine::Json& json, const char* key, V& field) {
     auto it = json.find(key);
-    if (it != json.end() && !it->is_null())
-        it->get_to(field);
+    if (it == json.end() || it->is_null())
+        return;
+    // A number the field cannot hold is refused like a value of the wrong
+    // kind, never cast into something else.
+    if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+        if (it->is_number()) {
+            auto value = it->template get<double>();
+            if (!(value >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
+                  value <= static_cast<double>(std::numeric_limits<V>::max())))
+                throw std::invalid_argument(std::string(key) + " " + it->dump() +
+                                            " is out of range");
+        }
+    }
+    it->get_to(field);
 }
 
 }  // namespace

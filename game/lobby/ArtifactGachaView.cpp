@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/data/ConfigValues.h"
 #include "framework/localization/Translations.h"
+#include "game/data/SaveBatch.h"
 #include "presentation/overlays/SimpleToastManager.h"
 #include "presentation/util/CurrencyFormater.h"
 #include "services/ads/WatchRewardManager.h"
@@ -95,6 +96,16 @@ void ArtifactGachaView::RefreshDailyGachaButton() {
                       std::to_string(DAILY_FREE_TOTAL) + ")");
 }
 
+void ArtifactGachaView::Update() {
+    if (!OnGetDailyFreeCount || _isPlayGacha)
+        return;
+    int saved = OnGetDailyFreeCount();
+    if (saved != _dailyFreeCount) {
+        _dailyFreeCount = saved;
+        RefreshDailyGachaButton();
+    }
+}
+
 void ArtifactGachaView::ShowProbInfoPopup() {
     if (Engine::GameObject* popup = _gachaProbView.Get())
         popup->SetActive(true);
@@ -117,6 +128,8 @@ void ArtifactGachaView::GachaButtonClicked(int count) {
         Toast(KEY_NO_DIAMONDS);
         return;
     }
+    // The draws and their price reach the save file in one write.
+    Quarn::Data::SaveBatch pull;
     _isFree = false;
     _isPlayGacha = true;
     if (!ResultGachaItem(count)) {
@@ -131,18 +144,24 @@ void ArtifactGachaView::GachaButtonClicked(int count) {
 bool ArtifactGachaView::ResultGachaItem(int count) {
     std::vector<ArtifactRecord> results;
     results.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        ArtifactRecord drawn;
-        for (int attempt = 0; attempt < MAX_DRAW_ATTEMPTS && !drawn && OnGachaItemResult; ++attempt)
-            drawn = OnGachaItemResult();
-        if (!drawn) {
-            Engine::Log::Error(
-                "No artifact could be drawn: no rarity with a chance holds an artifact");
-            if (results.empty())
-                return false;
-            break;
+    {
+        // Every draw adds to the save: the file is written once, after the
+        // last of them (with the price, when a paid pull holds the batch).
+        Quarn::Data::SaveBatch draws;
+        for (int i = 0; i < count; ++i) {
+            ArtifactRecord drawn;
+            for (int attempt = 0; attempt < MAX_DRAW_ATTEMPTS && !drawn && OnGachaItemResult;
+                 ++attempt)
+                drawn = OnGachaItemResult();
+            if (!drawn) {
+                Engine::Log::Error(
+                    "No artifact could be drawn: no rarity with a chance holds an artifact");
+                if (results.empty())
+                    return false;
+                break;
+            }
+            results.push_back(std::move(drawn));
         }
-        results.push_back(std::move(drawn));
     }
     if (ArtifactResultGachaView* result = gachaView.Get()) {
         static const std::vector<ArtifactRecord> none;
@@ -160,6 +179,7 @@ void ArtifactGachaView::FreeRewardButtonClicked() {
         return;
     _isPlayGacha = true;
     auto granted = [this] {
+        Quarn::Data::SaveBatch pull;
         if (!ResultGachaItem(1))
             return;
         --_dailyFreeCount;

@@ -40,6 +40,9 @@ public:
     Engine::Event<void()> OnFreeRewardButtonClicked;
     ArtifactGachaEventHandler OnGachaItemResult;
     GetPlayableCurrency OnGetCurrencyDiamond;
+    // The free pulls left today as saved: the daily reset restores them
+    // while the lobby is open, and the button follows.
+    GetPlayableCurrency OnGetDailyFreeCount;
     std::function<void(Vexil::Mendro::ECurrency, int)> OnGachaCostChanged;
     // The rewarded advertisement; the real one unless a test sets its own.
     ArtifactAdWatcher WatchAd;
@@ -58,6 +61,7 @@ public:
     // Draws `count` artifacts and shows them; false when a draw found nothing.
     bool ResultGachaItem(int count);
     void Release() {}
+    void Update() override;
 
     bool IsPlayGacha() const { return _isPlayGacha; }
     bool IsFree() const { return _isFree; }

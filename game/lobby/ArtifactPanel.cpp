@@ -157,6 +157,9 @@ Engine::Task<void> ArtifactPanel::OnInit() {
             if (CurrencyData() != nullptr)
                 CurrencyData()->ChangeCurrency(currency, amount);
         };
+        gacha->OnGetDailyFreeCount = [this] {
+            return TimeData() != nullptr ? TimeData()->ArtifactRewardCount() : 0;
+        };
         const int freeLeft = TimeData() != nullptr ? TimeData()->ArtifactRewardCount() : 0;
         const bool tutorialDone =
             TutorialData() != nullptr &&

@@ -51,6 +51,13 @@ void LobbyView::Init(Quarn::Data::SaveData_User& userData, CurrencyRewardHandler
     }
     if (LobbyUnitView* units = _lobbyUnitView.Get())
         units->Init();
+    const LobbyTutorial& steps = _lobbyTutorial;
+    if (StageTapTutorial* tap = steps.GetStageTapTutorial())
+        tap->SetNextTutorial(steps.GetFirstPlayTutorial());
+    if (StageTapTutorial* tap = steps.UpgradeTapTutorial())
+        tap->SetNextTutorial(steps.GetFirstUpgradeTutorial());
+    if (StageTapTutorial* tap = steps.ArtifactTapTutorial())
+        tap->SetNextTutorial(steps.GetFirstArtifactTutorial());
     if (!RegisterCategories())
         return;
     if (auto* stage = dynamic_cast<StagePanel*>(Registered(ELobbyCategory::Stage))) {
@@ -60,8 +67,6 @@ void LobbyView::Init(Quarn::Data::SaveData_User& userData, CurrencyRewardHandler
         LogMissingComponent("Quarn.Lobby.StagePanel");
     }
     WireUnitEvents();
-    if (StageTapTutorial* tap = _lobbyTutorial._artifactTapTutorial.Get())
-        tap->SetNextTutorial(_lobbyTutorial._firstArtifactTutorial.Get());
     for (const auto& ref : _categories) {
         if (LobbyCategoryPanel* panel = ref.Get())
             panel->Init(userData).Forget();
@@ -147,10 +152,7 @@ Engine::Task<void> LobbyView::DelayedChecks(Quarn::Data::SaveData_User* save,
     }
     CheckFirstUpgrade(*save);
     CheckUnitBuyTutorial_Tier_2(*save);
-    if (CheckFirstArtifact(*save)) {
-        if (StageTapTutorial* tap = _lobbyTutorial._artifactTapTutorial.Get())
-            tap->Initialize();
-    }
+    CheckFirstArtifact(*save);
 }
 
 void LobbyView::ChangeCategoryPanel(LobbyCategoryPanel* panel) {
@@ -203,7 +205,18 @@ bool LobbyView::CheckFirstUpgrade(Quarn::Data::SaveData_User& save) {
     int price =
         Vexil::Util::DataControl::GetData<Vexil::Mendro::UpgradeNodeData>::Find(0)->upgrade_price;
     LobbyCategoryPanel* upgrade = Registered(ELobbyCategory::PlayableUpgrade);
-    return save.CurrencyData().Coin() >= price && upgrade != nullptr && upgrade->IsShowingRedDot();
+    if (save.CurrencyData().Coin() < price || upgrade == nullptr || !upgrade->IsShowingRedDot())
+        return false;
+    const LobbyTutorial& steps = _lobbyTutorial;
+    if (FirstUpgradeTutorial* first = steps.GetFirstUpgradeTutorial())
+        first->SetNextTutorial(steps.UnitInfoTapTutorial());
+    if (StageTapTutorial* unitTap = steps.UnitInfoTapTutorial())
+        unitTap->SetNextTutorial(steps.UnitBuyTutorialTier1());
+    if (StageTapTutorial* upgradeTap = steps.UpgradeTapTutorial())
+        upgradeTap->Initialize();
+    if (UnitBuyTutorial* buy = steps.UnitBuyTutorialTier1())
+        SetUnitBuyTutorial(*buy, Vexil::Mendro::EUnit::Slinger);
+    return true;
 }
 
 bool LobbyView::CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save) {
@@ -211,26 +224,48 @@ bool LobbyView::CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save) {
     auto gardener = Vexil::Mendro::UnitDataExtension::GetUnitData(Vexil::Mendro::EUnit::Gardener,
                                                                   Vexil::Mendro::EClass::Normal);
     int price = gardener ? gardener->BuyPrice() : 0;
-    return save.UnitData().Tier() > 1 && !unlocked && save.CurrencyData().Coin() >= price;
+    if (save.UnitData().Tier() <= 1 || unlocked || save.CurrencyData().Coin() < price)
+        return false;
+    const LobbyTutorial& steps = _lobbyTutorial;
+    if (StageTapTutorial* unitTap = steps.UnitInfoTapTutorial()) {
+        unitTap->SetNextTutorial(steps.UnitBuyTutorialTier2());
+        unitTap->Initialize();
+    }
+    if (UnitBuyTutorial* buy = steps.UnitBuyTutorialTier2())
+        SetUnitBuyTutorial(*buy, Vexil::Mendro::EUnit::Gardener);
+    return true;
 }
 
 void LobbyView::SetUnitBuyTutorial(UnitBuyTutorial& step, Vexil::Mendro::EUnit unit) {
     Engine::Ref<LobbyView> self(this);
-    step.CallbackEvent = [self, unit] {
+    auto card = [self, unit]() -> UnitInfo::UnitCard* {
         LobbyView* view = self.Get();
-        if (view == nullptr)
-            return;
         auto* tab =
-            dynamic_cast<UnitInfo::UnitInfoPanel*>(view->Registered(ELobbyCategory::UnitInfo));
-        if (UnitInfo::UnitCard* card = tab != nullptr ? tab->GetCard(unit) : nullptr)
-            card->BuyButtonClick();
+            view != nullptr
+                ? dynamic_cast<UnitInfo::UnitInfoPanel*>(view->Registered(ELobbyCategory::UnitInfo))
+                : nullptr;
+        return tab != nullptr ? tab->GetCard(unit) : nullptr;
+    };
+    step.CallbackEvent = [card] {
+        if (UnitInfo::UnitCard* found = card())
+            found->BuyButtonClick();
+    };
+    // The highlight shows the card's own buy button: its press buys, and the
+    // step's press after it finds the unit owned and does nothing.
+    step.ButtonSource = [card]() -> Engine::Button* {
+        UnitInfo::UnitCard* found = card();
+        return found != nullptr ? found->BuyButton() : nullptr;
     };
 }
 
 bool LobbyView::CheckFirstArtifact(Quarn::Data::SaveData_User& save) {
-    return !save.TutorialData().IsSuccessTutorial(Quarn::Data::ETutorial::FirstArtifact) &&
-           save.UserData().StageLevel() >=
-               ConfigValues::GetIntValue(ConfigValues::KEY_ARTIFACT_UNLOCK_LEVEL);
+    if (save.TutorialData().IsSuccessTutorial(Quarn::Data::ETutorial::FirstArtifact) ||
+        save.UserData().StageLevel() <
+            ConfigValues::GetIntValue(ConfigValues::KEY_ARTIFACT_UNLOCK_LEVEL))
+        return false;
+    if (StageTapTutorial* tap = _lobbyTutorial.ArtifactTapTutorial())
+        tap->Initialize();
+    return true;
 }
 
 }  // namespace Quarn::Lobby

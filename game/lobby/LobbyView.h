@@ -49,11 +49,36 @@ public:
     // The lobby's tutorial steps, placed in the lobby template.
     class LobbyTutorial {
     public:
+        Engine::Ref<FirstUpgradeTutorial> _upgradeTutorial;
+        Engine::Ref<FirstArtifactTutorial> artifactTutorial;
+        Engine::Ref<UnitBuyTutorial> _unitBuyTutorial_tier1;
+        Engine::Ref<UnitBuyTutorial> _unitBuyTutorial_tier2;
+        Engine::Ref<StageTapTutorial> _unitInfoTapTutorial;
         Engine::Ref<StageTapTutorial> _artifactTapTutorial;
-        Engine::Ref<FirstArtifactTutorial> _firstArtifactTutorial;
+        Engine::Ref<StageTapTutorial> _upgradeTapTutorial;
+        Engine::Ref<StageTapTutorial> _stageTapTutorial;
+        Engine::Ref<FirstPlayTutorial> _firstPlayTutorial;
+
+        FirstUpgradeTutorial* GetFirstUpgradeTutorial() const { return _upgradeTutorial.Get(); }
+        FirstArtifactTutorial* GetFirstArtifactTutorial() const { return artifactTutorial.Get(); }
+        UnitBuyTutorial* UnitBuyTutorialTier1() const { return _unitBuyTutorial_tier1.Get(); }
+        UnitBuyTutorial* UnitBuyTutorialTier2() const { return _unitBuyTutorial_tier2.Get(); }
+        StageTapTutorial* UnitInfoTapTutorial() const { return _unitInfoTapTutorial.Get(); }
+        StageTapTutorial* ArtifactTapTutorial() const { return _artifactTapTutorial.Get(); }
+        StageTapTutorial* UpgradeTapTutorial() const { return _upgradeTapTutorial.Get(); }
+        StageTapTutorial* GetStageTapTutorial() const { return _stageTapTutorial.Get(); }
+        FirstPlayTutorial* GetFirstPlayTutorial() const { return _firstPlayTutorial.Get(); }
+
         static void DescribeFields(RecordFields<LobbyTutorial>& f) {
-            f.Field("_artifactTapTutorial", &LobbyTutorial::_artifactTapTutorial)
-                .Field("_firstArtifactTutorial", &LobbyTutorial::_firstArtifactTutorial);
+            f.Field("_upgradeTutorial", &LobbyTutorial::_upgradeTutorial)
+                .Field("artifactTutorial", &LobbyTutorial::artifactTutorial)
+                .Field("_unitBuyTutorial_tier1", &LobbyTutorial::_unitBuyTutorial_tier1)
+                .Field("_unitBuyTutorial_tier2", &LobbyTutorial::_unitBuyTutorial_tier2)
+                .Field("_unitInfoTapTutorial", &LobbyTutorial::_unitInfoTapTutorial)
+                .Field("_artifactTapTutorial", &LobbyTutorial::_artifactTapTutorial)
+                .Field("_upgradeTapTutorial", &LobbyTutorial::_upgradeTapTutorial)
+                .Field("_stageTapTutorial", &LobbyTutorial::_stageTapTutorial)
+                .Field("_firstPlayTutorial", &LobbyTutorial::_firstPlayTutorial);
         }
     };
 
@@ -68,7 +93,7 @@ public:
     void ChangeCategoryPanel(LobbyCategoryPanel* panel);
     void CategoryRedDot(ELobbyCategory category);
     void OpenCategory(ELobbyCategory category);
-    // Whether each lobby tutorial is due now.
+    // Each starts its tutorial chain when it is due, and says whether it was.
     bool CheckFirstUpgrade(Quarn::Data::SaveData_User& save);
     bool CheckUnitBuyTutorial_Tier_2(Quarn::Data::SaveData_User& save);
     bool CheckFirstArtifact(Quarn::Data::SaveData_User& save);

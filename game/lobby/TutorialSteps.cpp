@@ -6,7 +6,9 @@
 #include "game/data/SaveData_User.h"
 #include "game/lobby/TutorialOverlay.h"
 #include "game/popups/PopupManager.h"
+#include "game/stage/InGameManager.h"
 #include "presentation/overlays/SimpleLoadingManager.h"
+#include "presentation/util/CoroutineUtil.h"
 
 namespace Quarn::Lobby {
 
@@ -19,6 +21,8 @@ ZEMBRANT_REGISTER_COMPONENT(FirstUpgradeTutorial, "FirstUpgradeTutorial",
 ZEMBRANT_REGISTER_COMPONENT(UnitBuyTutorial, "UnitBuyTutorial", UnitBuyTutorial::RegisterFields(r));
 ZEMBRANT_REGISTER_COMPONENT(FirstArtifactTutorial, "FirstArtifactTutorial",
                             FirstArtifactTutorial::RegisterFields(r));
+ZEMBRANT_REGISTER_COMPONENT(FirstPlayTutorial, "FirstPlayTutorial",
+                            FirstPlayTutorial::RegisterFields(r));
 
 void StageTapTutorial::RegisterFields(Engine::ComponentRegistration<StageTapTutorial>& r) {
     AddHighlightFields(r);
@@ -31,6 +35,9 @@ void UnitBuyTutorial::RegisterFields(Engine::ComponentRegistration<UnitBuyTutori
 }
 void FirstArtifactTutorial::RegisterFields(
     Engine::ComponentRegistration<FirstArtifactTutorial>& r) {
+    AddHighlightFields(r);
+}
+void FirstPlayTutorial::RegisterFields(Engine::ComponentRegistration<FirstPlayTutorial>& r) {
     AddHighlightFields(r);
 }
 
@@ -151,6 +158,8 @@ void UnitBuyTutorial::StartStep() {
     struct Wait {
         static Engine::Routine OneFrame(UnitBuyTutorial* step) {
             co_yield nullptr;
+            if (step->ButtonSource)
+                step->TakeButton(step->ButtonSource());
             step->Highlight(0.5f, [step] {
                 if (step->CallbackEvent)
                     step->CallbackEvent();
@@ -163,6 +172,34 @@ void UnitBuyTutorial::StartStep() {
 
 void UnitBuyTutorial::EndStep() {
     EndInQueue();
+}
+
+void UnitBuyTutorial::TakeButton(Engine::Button* button) {
+    if (button == nullptr)
+        return;
+    _button = Engine::Ref<Engine::Button>(button);
+    _buttonRTF = Engine::Ref<Engine::RectTransform>(
+        dynamic_cast<Engine::RectTransform*>(button->GetTransform()));
+    _buttomIMG = Engine::Ref<Engine::Image>(button->GetGameObject()->GetComponent<Engine::Image>());
+    _buttonTMP = {};
+    _childImages.clear();
+    _childTexts.clear();
+    // The card's price sits one level down, in its own row.
+    std::vector<Engine::Transform*> open{button->GetTransform()};
+    while (!open.empty()) {
+        Engine::Transform* at = open.back();
+        open.pop_back();
+        for (size_t i = at->ChildCount(); i-- > 0;) {
+            Engine::Transform* child = at->GetChild(i);
+            if (child->GetGameObject()->Name() == "ArrowAt")
+                _guideArrowTF = Engine::Ref<Engine::Transform>(child);
+            if (auto* image = child->GetGameObject()->GetComponent<Engine::Image>())
+                _childImages.insert(_childImages.begin(), Engine::Ref<Engine::Image>(image));
+            if (auto* text = child->GetGameObject()->GetComponent<Engine::Text>())
+                _childTexts.insert(_childTexts.begin(), Engine::Ref<Engine::Text>(text));
+            open.push_back(child);
+        }
+    }
 }
 
 void FirstArtifactTutorial::Initialize() {
@@ -185,6 +222,35 @@ void FirstArtifactTutorial::StartStep() {
 void FirstArtifactTutorial::EndStep() {
     if (auto* tutorials = TutorialData())
         tutorials->SetTutorial(ETutorial::FirstArtifact, true);
+    EndInQueue();
+}
+
+void FirstPlayTutorial::Initialize() {
+    Fetch();
+    TutorialManager::RegisterStep(this);
+}
+
+void FirstPlayTutorial::StartStep() {
+    Highlight(0.5f, [] {});
+    struct Wait {
+        static Engine::Routine ForStage(FirstPlayTutorial* step) {
+            co_yield Engine::WaitUntilTrue{[] {
+                return Quarn::Stage::InGameManager::GameState() == Quarn::Stage::EGameState::InGame;
+            }};
+            // This routine is ending: nothing is left to stop.
+            step->_coroutine = {};
+            step->EndStep();
+        }
+    };
+    _coroutine = Quarn::Util::CoroutineUtil::Util_StartCoroutine(Wait::ForStage(this));
+}
+
+void FirstPlayTutorial::EndStep() {
+    if (_coroutine)
+        Quarn::Util::CoroutineUtil::Util_StopCoroutine(_coroutine);
+    _coroutine = {};
+    if (auto* tutorials = TutorialData())
+        tutorials->SetTutorial(ETutorial::FirstPlay, true);
     EndInQueue();
 }
 

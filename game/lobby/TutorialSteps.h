@@ -107,10 +107,17 @@ public:
 
     // Assigned, never added to: one press buys once.
     std::function<void()> CallbackEvent;
+    // For a button made at run time (a unit card's buy button): asked when
+    // the step starts, and the highlight then copies that button, its child
+    // images and texts, and points at its child "ArrowAt" when it has one.
+    std::function<Engine::Button*()> ButtonSource;
 
     void Initialize() override;
     void StartStep() override;
     void EndStep() override;
+
+private:
+    void TakeButton(Engine::Button* button);
 };
 
 // Highlights the artifact pull button and sets FirstArtifact.
@@ -122,6 +129,22 @@ public:
     void Initialize() override;
     void StartStep() override;
     void EndStep() override;
+};
+
+// Highlights the stage start and ends once a stage runs, setting FirstPlay.
+// The lobby links it behind the stage tap step, which nothing starts: a
+// first start goes straight into the first stage instead.
+class FirstPlayTutorial : public TutorialStepBase {
+public:
+    const char* TypeName() const override { return "FirstPlayTutorial"; }
+    static void RegisterFields(Engine::ComponentRegistration<FirstPlayTutorial>& r);
+
+    void Initialize() override;
+    void StartStep() override;
+    void EndStep() override;
+
+private:
+    Engine::RoutineHandle _coroutine;
 };
 
 }  // namespace Quarn::Lobby

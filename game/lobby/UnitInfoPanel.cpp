@@ -282,6 +282,10 @@ void UnitCard::ShowUnlocked() {
 }
 
 void UnitCard::BuyButtonClick() {
+    // An owned unit is never bought again (the tutorial presses the button
+    // once more after the player's own press bought it).
+    if (_isUnlocked)
+        return;
     if (!_isBuying) {
         Toast(KEY_BUY_FAILED_TOAST);
         return;

@@ -25,6 +25,7 @@
 #include "game/data/SaveBatch.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
 #include "game/lobby/StagePanel.h"
+#include "game/lobby/TutorialSteps.h"
 #include "game/lobby/UpgradeNodeRows.h"
 #include "game/popups/PopupManager.h"
 #include "game/vfx/HapticManager.h"
@@ -77,6 +78,7 @@ void UpgradeNodePanel::RegisterFields(Engine::ComponentRegistration<UpgradeNodeP
     r.Field("_heroUpgradePopup", &UpgradeNodePanel::_heroUpgradePopup);
     r.Field("_tierUpPopup", &UpgradeNodePanel::_tierUpPopup);
     r.Field("_cardCategoryTF", &UpgradeNodePanel::_cardCategoryTF);
+    r.Field("_unitInfoTapTutorial", &UpgradeNodePanel::_unitInfoTapTutorial);
 }
 
 void UpgradeNodePanel::ProgressEra::DescribeFields(RecordFields<ProgressEra>& f) {
@@ -590,6 +592,10 @@ void UpgradeNodePanel::WaitForPopupToClose() {
         research->ShowPanel();
     if (TutorialData() != nullptr && !TutorialData()->IsSuccessTutorial(ETutorial::FirstTierUp)) {
         Debug::Log("튜토리얼");
+        if (StageTapTutorial* tap = _unitInfoTapTutorial.Get()) {
+            tap->Initialize();
+            tap->StepEvent.Add([this] { OnTutorialStepEvent.Invoke(); });
+        }
         TutorialData()->SetTutorial(ETutorial::FirstTierUp, true);
     }
 }

@@ -32,6 +32,7 @@
 #include "game/lobby/LobbyEvents.h"
 #include "game/lobby/RecordFields.h"
 #include "game/lobby/TierUpViews.h"
+#include "game/lobby/TutorialSteps.h"
 #include "game/lobby/UpgradeCardResource.h"
 #include "game/lobby/UpgradeEffects.h"
 #include "game/lobby/UpgradePanel.h"
@@ -162,6 +163,7 @@ private:
     Engine::Ref<UpgradeHeroPopup> _heroUpgradePopup;
     Engine::Ref<TierUpPopup> _tierUpPopup;
     Engine::Ref<Engine::Transform> _cardCategoryTF;
+    Engine::Ref<StageTapTutorial> _unitInfoTapTutorial;
 
     Engine::Ref<PlayableUpgradeNode::UpgradeViewTreeController> _appleTreeController;
     Engine::Ref<UpgradeProgress> _currentProgress;

@@ -4,15 +4,20 @@
 // over a restart.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/BootScene.h"
 #include "engine/ads/LocalAdsService.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/data/TableEnums.h"
+#include "game/data/ArtifactData.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
@@ -22,6 +27,9 @@
 #include "game/lobby/LobbyView.h"
 #include "game/lobby/PlayableArtifactHelper.h"
 #include "game/lobby/TutorialManager.h"
+#include "presentation/overlays/SimpleToastManager.h"
+#include "presentation/overlays/SimpleToastMessageCanvas.h"
+#include "presentation/overlays/SimpleToastMessageView.h"
 #include "support/EngineTest.h"
 #include "tests/app/PlayScript.h"
 
@@ -81,6 +89,18 @@ protected:
             Play(Tap(CLOSE, 1));
         EXPECT_FALSE(result->IsShown());
     }
+    std::vector<std::string> ShownToasts() {
+        using Quarn::SimpleToastMessage::SimpleToastManager;
+        using Quarn::SimpleToastMessage::SimpleToastMessageView;
+        std::vector<std::string> shown;
+        if (auto* canvas = SimpleToastManager::Canvas()) {
+            for (auto* toast : canvas->GetComponentsInChildren<SimpleToastMessageView>(false)) {
+                if (toast->Message() != nullptr)
+                    shown.push_back(toast->Message()->text);
+            }
+        }
+        return shown;
+    }
     int SavedCopies() {
         int copies = 0;
         for (int id = 1; id <= 12; ++id)
@@ -125,9 +145,24 @@ TEST_F(ArtifactPlayTest, TenPullsChargeTheDiscountedPriceAndSaveEachCopy) {
     Play(Tap(TAB, 5));
     CountWrites();
     Play("tap-object " + std::string(TEN) + "\n");
-    EXPECT_EQ(_writes, 11) << "ten copies and one charge";
+    EXPECT_EQ(_writes, 1) << "the ten copies and their price in one write";
     EXPECT_EQ(SavedCopies(), 10);
     EXPECT_EQ(Save().CurrencyData().Diamond(), 2000 - 950);
+    {
+        // That one write holds the whole pull.
+        auto text = Engine::Files::ReadText(DataDir() / "SaveData" / "userData.json");
+        ASSERT_TRUE(text);
+        auto file = Engine::Json::parse(*text);
+        EXPECT_EQ(file["diamond"], 1050);
+        Quarn::Data::ArtifactData copies;
+        copies.Load(file);
+        int onDisk = 0;
+        for (int id = 1; id <= 12; ++id) {
+            if (auto artifact = copies.GetArtifactData(id))
+                onDisk += artifact->Count();
+        }
+        EXPECT_EQ(onDisk, 10);
+    }
     auto* gacha = Panel()->GachaView();
     ASSERT_EQ(gacha->ResultView()->ShowingItems().size(), 10u);
     for (auto* reel : gacha->ResultView()->ShowingItems())
@@ -208,8 +243,19 @@ TEST_F(ArtifactPlayTest, AfterTwoFreePullsTheDailyLimitIsSaid) {
     }
     EXPECT_EQ(Text(FREE_TEXT), "Free (0/2)");
     EXPECT_EQ(Save().TimeData().ArtifactRewardCount(), 0);
-    Play(Tap(FREE, 300));
+    Play(Tap(FREE, 5));
+    EXPECT_EQ(ShownToasts(), std::vector<std::string>{"No more today. Come back tomorrow!"});
+    Play("wait 300\n");
     EXPECT_EQ(SavedCopies(), 2) << "no third free pull today";
+
+    // The next day gives two again, on the button and in the save.
+    Engine::Clock::Advance(std::chrono::hours(24));
+    ASSERT_TRUE(StepUntil([&] { return Text(FREE_TEXT) == "Free (2/2)"; }, 600));
+    EXPECT_EQ(Save().TimeData().ArtifactRewardCount(), 2);
+    Play(Tap(FREE, 300));
+    CloseResult();
+    EXPECT_EQ(SavedCopies(), 3);
+    EXPECT_EQ(Text(FREE_TEXT), "Free (1/2)");
 }
 
 TEST_F(ArtifactPlayTest, ALevelUpIsSavedAndRebuiltAfterARestartAndTheLastLevelSellsNothing) {

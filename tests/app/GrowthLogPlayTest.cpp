@@ -58,6 +58,7 @@ protected:
         Quarn::Data::DataManager::Instance().Initialize();
         auto* save = Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
         save->TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
+        save->TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstUnitSpawn, true);
         save->Save();
     }
     void Boot() {

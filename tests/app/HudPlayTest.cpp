@@ -2,7 +2,9 @@
 // their object paths: an evolution picked on its card, the result left by
 // the plain button, by the doubled reward through the advertisement
 // stand-in and by the menu, each crediting the save once; and no skill offer
-// opens in a whole stage.
+// opens in a whole stage. From a save that has not seen them, the stage's
+// tutorial chain is played by presses on the highlighted copies alone, and a
+// stage left under a tutorial step saves none of its flags.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,20 +18,26 @@
 #include "framework/data/ConfigValues.h"
 #include "framework/data/TableEnums.h"
 #include "game/data/DataManager.h"
+#include "game/data/ETutorial.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
 #include "game/lobby/PlayableUpgradeHelper.h"
+#include "game/lobby/TutorialManager.h"
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/InGameManager.h"
 #include "game/stage/StageController.h"
 #include "game/stage/skill/SkillSelectionManager.h"
+#include "game/stage/tutorial/StageTutorialSteps.h"
 #include "game/stage/ui/StageResultView.h"
 #include "presentation/popup/PopupBase.h"
 #include "support/EngineTest.h"
+#include "tests/app/PlayScript.h"
 
 namespace {
 
+using Quarn::Data::ETutorial;
+using Quarn::Lobby::TutorialManager;
 using Quarn::Stage::EGameState;
 using Quarn::Stage::InGameManager;
 using Quarn::Stage::StageController;
@@ -43,10 +51,13 @@ constexpr const char* RESULT = "InGameMainCanvas/Full/Result/Parent";
 constexpr const char* CLAIM = "InGameMainCanvas/Full/Result/Parent/Buttons/Claim";
 constexpr const char* CLAIM_X2 = "InGameMainCanvas/Full/Result/Parent/Buttons/ClaimX2";
 constexpr const char* MENU = "InGameMainCanvas/Top/Menu";
+constexpr const char* HIGHLIGHT = "InGameMainCanvas/TutorialLayer/ButtonTutorial";
+constexpr const char* COPY = "InGameMainCanvas/TutorialLayer/ButtonTutorial/Button";
 
 class HudPlayTest : public ZembrantTest::EngineTest {
 protected:
-    void Boot() {
+    // The stage's tutorials count as seen unless a test says otherwise.
+    void Boot(bool stageTutorialsSeen = true) {
         std::string error;
         ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
         auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
@@ -54,6 +65,26 @@ protected:
             StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
         ASSERT_TRUE(boot->IsFinished());
         Quarn::Lobby::PlayableUpgradeHelper::Initialize();
+        if (stageTutorialsSeen) {
+            Save().TutorialData().SetTutorial(ETutorial::FirstUnitSpawn, true);
+            Save().TutorialData().SetTutorial(ETutorial::FirstAdWatch, true);
+        }
+    }
+
+    // What the save file on disk says, read afresh.
+    static bool SavedFlag(ETutorial flag) {
+        Quarn::Data::SaveData_User disk;
+        disk.Load();
+        return disk.TutorialData().IsSuccessTutorial(flag);
+    }
+
+    void Play(const std::string& script, int maxFrames = 60 * 60) {
+        ZembrantTest::PlayScript(script, "stage-tutorial.txt", maxFrames, [this] { Step(); });
+    }
+
+    template <class T>
+    static bool Highlighting() {
+        return dynamic_cast<T*>(TutorialManager::FirstStep()) != nullptr && Shown(HIGHLIGHT);
     }
 
     static InGameManager& Manager() { return InGameManager::Instance(); }
@@ -189,7 +220,8 @@ TEST_F(HudPlayTest, TheMenuExitOverTheResultCreditsItOnce) {
     Enter();
     int coins = Save().CurrencyData().Coin();
     WinWithLoot();
-    ASSERT_TRUE(Tap(MENU));
+    // A finger's tap: the menu is drawn over the result's dim, not under it.
+    Play(ZembrantTest::TapScript(MENU, 2));
     auto* popup =
         Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
     ASSERT_NE(popup, nullptr);
@@ -217,6 +249,86 @@ TEST_F(HudPlayTest, NoSkillOfferOpensInAWholeStage) {
     EXPECT_FALSE(offered);
     ASSERT_TRUE(Tap(CLAIM));
     EXPECT_TRUE(BackInTheLobby());
+}
+
+// From a save that has seen no stage tutorial: the first purchase once the
+// food covers it, the food advertisement, the first evolution; each
+// highlighted copy is the only thing pressed, the stage stands still under
+// each highlight and runs again after it, and each flag is on disk as the
+// step ends.
+TEST_F(HudPlayTest, TheStageTutorialChainIsPlayedThroughItsCopiesToItsSavedFlags) {
+    Boot(false);
+    Save().UnitData().UnitUnlock(1003);
+    Enter();
+    StageController* stage = Manager().Stage();
+    using Quarn::Tutorial::FirstADWatchTutorial;
+    using Quarn::Tutorial::FirstUnitSpawnTutorial;
+    using Quarn::Tutorial::FirstUnitUpgradeTutorial;
+
+    ASSERT_TRUE(StepUntil([] { return Highlighting<FirstUnitSpawnTutorial>(); }, 60 * 30));
+    EXPECT_GE(stage->CurrentFood(), static_cast<float>(FirstUnitSpawnTutorial::CreateCost()));
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    float food = stage->CurrentFood();
+    Step(30);
+    EXPECT_EQ(stage->CurrentFood(), food) << "the stage stands still under the highlight";
+    Play(ZembrantTest::TapScript(COPY, 2));
+    EXPECT_LT(stage->CurrentFood(), food) << "the copy bought the unit";
+    EXPECT_TRUE(SavedFlag(ETutorial::FirstUnitSpawn));
+    EXPECT_FALSE(SavedFlag(ETutorial::FirstAdWatch));
+
+    ASSERT_TRUE(StepUntil([] { return Highlighting<FirstADWatchTutorial>(); }, 60));
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    float research = stage->CurrentResearch();
+    Play(ZembrantTest::TapScript(COPY, 2));
+    EXPECT_GT(stage->CurrentResearch(), research) << "the reward, without an advertisement";
+    EXPECT_TRUE(SavedFlag(ETutorial::FirstAdWatch));
+
+    ASSERT_TRUE(StepUntil([] { return Highlighting<FirstUnitUpgradeTutorial>(); }, 60));
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    Play(ZembrantTest::TapScript(COPY, 2) + ZembrantTest::TapScript(FIRST_CARD, 2));
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+    EXPECT_EQ(Quarn::Lobby::PlayableUpgradeHelper::GetUnit(Vexil::Mendro::EUnitType::Melee),
+              Vexil::Mendro::EUnit::Gardener);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "never left paused";
+    food = stage->CurrentFood();
+    Step(60 * 4);
+    EXPECT_GT(stage->CurrentFood(), food) << "the stage runs on";
+}
+
+// Leaving by the menu while the first purchase still waits for food, and a
+// defeat under its highlight: the steps leave the queue, nothing is saved,
+// nothing stays paused, and the next stage teaches again.
+TEST_F(HudPlayTest, AStageLeftUnderItsTutorialSavesNoFlagAndTeachesAgain) {
+    Boot(false);
+    Save().UnitData().UnitUnlock(1003);
+    Enter();
+    ASSERT_TRUE(TutorialManager::IsTutorial());
+    ASSERT_TRUE(Tap(MENU));
+    auto* popup =
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+    ASSERT_TRUE(StepUntil([&] { return popup->IsShown(); }, 60));
+    popup->ExitButton()->Press();
+    ASSERT_TRUE(BackInTheLobby());
+    Step(60);
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(SavedFlag(ETutorial::FirstUnitSpawn));
+    EXPECT_FALSE(SavedFlag(ETutorial::FirstAdWatch));
+
+    Enter();
+    ASSERT_TRUE(
+        StepUntil([] { return Highlighting<Quarn::Tutorial::FirstUnitSpawnTutorial>(); }, 60 * 30));
+    ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+    Manager().Stage()->CheckDefeatCamp(ECampTeam::Human);
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+    EXPECT_FALSE(Shown(HIGHLIGHT));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    ASSERT_TRUE(StepUntil([] { return Shown(RESULT); }, 60 * 10));
+    ASSERT_TRUE(Tap(CLAIM));
+    ASSERT_TRUE(BackInTheLobby());
+    Step(60);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(SavedFlag(ETutorial::FirstUnitSpawn));
 }
 
 }  // namespace

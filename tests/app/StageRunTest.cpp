@@ -91,6 +91,9 @@ protected:
             StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
         ASSERT_TRUE(boot->IsFinished());
         Quarn::Lobby::PlayableUpgradeHelper::Initialize();
+        // The stage's tutorials would stop the run at the first purchase.
+        Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstUnitSpawn, true);
+        Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstAdWatch, true);
     }
 
     static InGameManager& Manager() { return InGameManager::Instance(); }

@@ -46,7 +46,26 @@ std::shared_ptr<Texture> NullGraphics::CreateTexture(int width, int height,
     texture->SetName(name);
     texture->SetSize(width, height);
     texture->pixels = std::move(rgba);
+    texture->native = NullTextureHandle();
     return texture;
+}
+
+const Texture* NullGraphics::Greyscale(const Texture& texture) {
+    if (!texture.native)
+        return nullptr;
+    return _greys.Find(texture.native, [&texture] {
+        auto copy = std::make_shared<Texture>();
+        copy->SetName(texture.Name() + " (grey)");
+        copy->SetSize(texture.Width(), texture.Height());
+        copy->pixels = texture.pixels;
+        Grey::Pixels(copy->pixels);
+        copy->native = NullTextureHandle();
+        return copy;
+    });
+}
+
+std::shared_ptr<void> NullTextureHandle() {
+    return std::make_shared<char>(0);
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/Greyscale.h"
 
 namespace Engine {
 
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<uint8_t> rgba,
                                            const std::string& name) override;
     TextRasterizer& Text() override { return _text; }
+    const Texture* Greyscale(const Texture& texture) override;
     bool ReadPixels(std::vector<uint8_t>&, int&, int&, std::string& error) override {
         error = "the headless back end draws nothing to read";
         return false;
@@ -42,6 +44,11 @@ public:
 private:
     Vector2 _size;
     NullTextRasterizer _text;
+    Grey::Cache<Texture> _greys;
 };
+
+// What stands for a texture's back-end side headless: it lets grey copies
+// know when their texture is gone.
+std::shared_ptr<void> NullTextureHandle();
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/null/NullGraphics.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ std::shared_ptr<Texture> NullLoadTexture(const std::filesystem::path& file, std:
     auto texture = std::make_shared<Texture>();
     texture->SetSize(width, height);
     texture->SetName(file.stem().string());
+    texture->native = NullTextureHandle();
     return texture;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/ThirdPartyAllocations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ProgramFolder.h"
 
 namespace Engine {
 namespace {
@@ -286,6 +287,15 @@ std::unique_ptr<Backend> CreateSdlBackend() {
 
 std::filesystem::path DefaultDataPath() {
     char* path = SDL_GetPrefPath("Quarn", "Zembrant");
+    if (path == nullptr)
+        return {};
+    std::filesystem::path out(path);
+    SDL_free(path);
+    return out;
+}
+
+std::filesystem::path ProgramFolder() {
+    char* path = SDL_GetBasePath();
     if (path == nullptr)
         return {};
     std::filesystem::path out(path);

@@ -41,6 +41,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Texture* view, Vector2 size
 
 SdlGraphics::~SdlGraphics() {
     _silhouettes.clear();
+    _greys.Clear();
     _text.reset();
     _alive.reset();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/Graphics.h"
+#include "engine/backend/Greyscale.h"
 #include "engine/backend/sdl/SdlText.h"
 
 struct SDL_Renderer;
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<uint8_t> rgba,
                                            const std::string& name) override;
     TextRasterizer& Text() override { return *_text; }
+    const Texture* Greyscale(const Texture& texture) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height,
                     std::string& error) override;
     bool Draws() const override { return true; }
@@ -46,6 +48,8 @@ private:
     void SetColor(Color color);
     // A white copy of a texture with its alpha, made once per texture.
     SDL_Texture* Silhouette(SDL_Texture* texture);
+    // A texture's pixels as RGBA8, top row first, read back through a target.
+    bool ReadTexture(SDL_Texture* texture, int width, int height, std::vector<uint8_t>& rgba);
     struct SilhouetteEntry {
         std::weak_ptr<void> original;
         std::shared_ptr<void> silhouette;
@@ -58,6 +62,7 @@ private:
     std::vector<SDL_Vertex> _scratch;
     std::shared_ptr<bool> _alive;
     std::map<const void*, SilhouetteEntry> _silhouettes;
+    Grey::Cache<Texture> _greys;
 };
 
 }  // namespace Engine

@@ -22,8 +22,7 @@ void FoodWatchReward::RegisterFields(Engine::ComponentRegistration<FoodWatchRewa
     r.Field("_tutorial", &FoodWatchReward::_tutorial);
 }
 
-void FoodWatchReward::Init(bool active, bool isSuccessTutorial,
-                           Quarn::Data::ITutorialData* tutorialData) {
+void FoodWatchReward::Init(bool active, bool isSuccessTutorial) {
     using Vexil::Mendro::ConfigValues;
     _foodAmount = AdRewardFoodAmount();
     _researchAmount = ConfigValues::GetIntValue(ConfigValues::KEY_REWARD_RESEARCH);
@@ -43,7 +42,7 @@ void FoodWatchReward::Init(bool active, bool isSuccessTutorial,
     if (!isSuccessTutorial) {
         button->GetGameObject()->SetActive(false);
         if (Quarn::Tutorial::FirstADWatchTutorial* tutorial = _tutorial.Get())
-            tutorial->Initialize(button, tutorialData);
+            tutorial->Initialize();
     }
     button->onClick.AddListener([this] { Click(); });
 }

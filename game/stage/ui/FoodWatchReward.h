@@ -14,10 +14,6 @@ class Button;
 class Text;
 }  // namespace Engine
 
-namespace Quarn::Data {
-class ITutorialData;
-}
-
 namespace Quarn::Tutorial {
 class FirstADWatchTutorial;
 }
@@ -35,8 +31,7 @@ public:
     // Raised once for each research point of the reward.
     Engine::Event<void()> OnResearchReward;
 
-    void Init(bool active, bool isSuccessTutorial,
-              Quarn::Data::ITutorialData* tutorialData = nullptr);
+    void Init(bool active, bool isSuccessTutorial);
     void WatchReward();
 
     int FoodAmount() const { return _foodAmount; }

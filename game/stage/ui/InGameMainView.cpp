@@ -12,6 +12,7 @@
 #include "game/popups/EPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/stage/LayerFilter.h"
+#include "game/stage/tutorial/StageTutorialSteps.h"
 #include "game/stage/ui/FoodWatchReward.h"
 #include "game/stage/ui/InGameSkillPanel.h"
 #include "game/stage/ui/InGameTopPanel.h"
@@ -154,7 +155,7 @@ void InGameMainView::InitFoodWatchReward(Quarn::Data::SaveData_User* userData) {
         if (InGameUnitPanel* shown = panel.Get())
             shown->RefreshUpgradeButton();
     });
-    reward->Init(active, tutorialDone, userData != nullptr ? &userData->TutorialData() : nullptr);
+    reward->Init(active, tutorialDone);
 }
 
 void InGameMainView::InitTradeButtonView() {
@@ -187,6 +188,7 @@ PivotPanel* InGameMainView::Panel(EPanel type) const {
 }
 
 void InGameMainView::Release() {
+    Quarn::Tutorial::StageTutorialStep::ReleaseSteps(GetGameObject());
     if (StageResultView* result = _stageResultView.Get())
         result->Release();
     if (WaveProgress* waves = _waveProgress.Get())
@@ -247,7 +249,10 @@ void InGameMainView::DiamondDropEffect(int diamond) {
         top->UpdateDiamondTMP(diamond);
 }
 
+// A tutorial step about buying or evolving has nothing left to teach once
+// production stops: it leaves unsaved and the next stage teaches it again.
 void InGameMainView::EndStage() {
+    Quarn::Tutorial::StageTutorialStep::ReleaseSteps(GetGameObject());
     if (InGameUnitPanel* panel = unitPanel.Get())
         panel->Release();
     if (InGameTopPanel* top = _topPanel.Get())

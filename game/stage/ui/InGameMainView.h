@@ -67,7 +67,8 @@ public:
     // Screen space over the main camera, sorting layer "UI", order 100.
     void CanvasSetting();
     void Init(Quarn::Data::SaveData_User* userData, const std::string& stageName);
-    // The result view released, the lobby event cleared, the view destroyed.
+    // The tutorial steps and the result view released, the lobby event
+    // cleared, the view destroyed.
     void Release();
 
     // Handlers of the stage model's events.
@@ -82,7 +83,8 @@ public:
     void CoinDropEffect(int coin);
     void DiamondDropEffect(int diamond);
     // Production stops, the top bar goes, the middle and bottom panels fade
-    // out; a second call changes nothing.
+    // out, the HUD's tutorial steps leave the queue unsaved; a second call
+    // changes nothing.
     void EndStage();
     void InGameCoinHidePanel();
     Engine::RectTransform* RTF_Coin() const;

@@ -15,14 +15,8 @@ namespace Quarn::Stage {
 ZEMBRANT_REGISTER_COMPONENT(UnitPanel, "UnitPanel", UnitPanel::RegisterFields(r));
 
 void UnitPanel::RegisterFields(Engine::ComponentRegistration<UnitPanel>& r) {
-    r.Field("_thumnail", &UnitPanel::_thumnail);
-    r.Field("_unitType", &UnitPanel::_unitType);
+    AddLineFields(r);
     r.Field("_animator", &UnitPanel::_animator);
-    r.Field("_unitCreateButton", &UnitPanel::_unitCreateButton);
-    r.Field("_upgradeButton", &UnitPanel::_upgradeButton);
-    r.Field("_upgradeCostTMP", &UnitPanel::_upgradeCostTMP);
-    r.Field("_createCostTMP", &UnitPanel::_createCostTMP);
-    r.Field("_upgradeRedDot", &UnitPanel::_upgradeRedDot);
     r.Field("_upgradeVFX", &UnitPanel::_upgradeVFX);
 }
 
@@ -34,26 +28,26 @@ void UnitPanel::Init(const Sprites& normalSprites, const Sprites& lockSprites) {
     CreateButtonAddListener([this] { PressEffect(); });
 }
 
-void UnitPanel::CreateButtonAddListener(std::function<void()> action) {
+void UnitLineButtons::CreateButtonAddListener(std::function<void()> action) {
     if (Engine::Button* button = _unitCreateButton.Get())
         button->onClick.AddListener(std::move(action));
 }
 
-void UnitPanel::UpgradeButtonAddListener(std::function<void()> action) {
+void UnitLineButtons::UpgradeButtonAddListener(std::function<void()> action) {
     if (Engine::Button* button = _upgradeButton.Get())
         button->onClick.AddListener(std::move(action));
 }
 
-Engine::Image* UnitPanel::CreateButtonImage() const {
+Engine::Image* UnitLineButtons::CreateButtonImage() const {
     Engine::Button* button = _unitCreateButton.Get();
     return button != nullptr ? button->GetComponent<Engine::Image>() : nullptr;
 }
 
-float UnitPanel::Food() const {
+float UnitLineButtons::Food() const {
     return OnGetCurrentResource.Empty() ? 0.0f : OnGetCurrentResource.Invoke();
 }
 
-void UnitPanel::ShowFace(const std::shared_ptr<Engine::Sprite>& face) {
+void UnitLineButtons::ShowFace(const std::shared_ptr<Engine::Sprite>& face) {
     if (Engine::Image* image = CreateButtonImage())
         image->sprite = face;
 }
@@ -68,8 +62,12 @@ void UnitPanel::CreateButtonInteractable(bool isInteractable) {
             animator->SetTrigger(ANIM_REFRESH);
     }
     _isCreated = isInteractable;
+    ColourCreateCost(isInteractable);
+}
+
+void UnitLineButtons::ColourCreateCost(bool affordable) {
     if (Engine::Text* cost = _createCostTMP.Get())
-        cost->color = isInteractable ? Engine::Color(1, 1, 1, 1) : Engine::Color(1, 0, 0, 1);
+        cost->color = affordable ? Engine::Color(1, 1, 1, 1) : Engine::Color(1, 0, 0, 1);
 }
 
 // The press face shows for an eighth of a second; the face it returns to is
@@ -91,14 +89,14 @@ Engine::Routine UnitPanel::EndPress(bool affordable) {
     _coPress = {};
 }
 
-void UnitPanel::StopCoPress() {
+void UnitLineButtons::StopCoPress() {
     if (_coPress)
         StopCoroutine(_coPress);
     _coPress = {};
 }
 
-void UnitPanel::UpgradeButtonInteractable(bool isUpgrade, bool isCost,
-                                          const std::shared_ptr<Engine::Sprite>& sprite) {
+void UnitLineButtons::UpgradeButtonInteractable(bool isUpgrade, bool isCost,
+                                                const std::shared_ptr<Engine::Sprite>& sprite) {
     if (Engine::Text* cost = _upgradeCostTMP.Get())
         cost->color = isCost ? Engine::Color(1, 1, 1, 1) : Engine::Color(1, 0, 0, 1);
     Engine::Button* button = _upgradeButton.Get();
@@ -109,16 +107,16 @@ void UnitPanel::UpgradeButtonInteractable(bool isUpgrade, bool isCost,
     button->GetGameObject()->SetActive(isUpgrade);
 }
 
-void UnitPanel::RedDotInteractable(bool isActive) {
+void UnitLineButtons::RedDotInteractable(bool isActive) {
     if (Engine::GameObject* dot = _upgradeRedDot.Get())
         dot->SetActive(isActive);
 }
 
-void UnitPanel::ButtonActivate(bool isActive) {
+void UnitLineButtons::ButtonActivate(bool isActive) {
     GetGameObject()->SetActive(isActive);
 }
 
-void UnitPanel::SetThumbnailSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+void UnitLineButtons::SetThumbnailSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
     if (Engine::Image* thumbnail = _thumnail.Get())
         thumbnail->sprite = sprite;
 }
@@ -128,7 +126,7 @@ void UnitPanel::CreateCostTMP() {
         cost->SetText(Quarn::Util::CurrencyFormater::FormatNumber(CreateCost));
 }
 
-void UnitPanel::UpgradeCostTMP() {
+void UnitLineButtons::UpgradeCostTMP() {
     if (Engine::Text* cost = _upgradeCostTMP.Get())
         cost->SetText(VexilFramework::Util::Format("{0}", NextUpgradeCost));
 }

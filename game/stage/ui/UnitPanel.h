@@ -27,16 +27,23 @@ class Text;
 
 namespace Quarn::Stage {
 
-class UnitPanel : public Quarn::Util::BehaviourBase {
+// What both kinds of unit button share: one unit line's buy button with
+// its cost and thumbnail, and its evolve button with its research cost and
+// red dot.
+class UnitLineButtons : public Quarn::Util::BehaviourBase {
 public:
     using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
 
-    static inline const int ANIM_PRESS = Engine::Animator::StringToHash("press");
-    static inline const int ANIM_REFRESH = Engine::Animator::StringToHash("refresh");
-    static constexpr float PRESS_TIME = 0.125f;
-
-    static void RegisterFields(Engine::ComponentRegistration<UnitPanel>& r);
-    const char* TypeName() const override { return "UnitPanel"; }
+    template <class T>
+    static void AddLineFields(Engine::ComponentRegistration<T>& r) {
+        r.Field("_thumnail", &UnitLineButtons::_thumnail);
+        r.Field("_unitType", &UnitLineButtons::_unitType);
+        r.Field("_unitCreateButton", &UnitLineButtons::_unitCreateButton);
+        r.Field("_upgradeButton", &UnitLineButtons::_upgradeButton);
+        r.Field("_upgradeCostTMP", &UnitLineButtons::_upgradeCostTMP);
+        r.Field("_createCostTMP", &UnitLineButtons::_createCostTMP);
+        r.Field("_upgradeRedDot", &UnitLineButtons::_upgradeRedDot);
+    }
 
     // Research to evolve; the largest int while no evolution is open.
     int NextUpgradeCost = INT_MAX;
@@ -47,24 +54,14 @@ public:
     // The food getter.
     GetCurrentResource OnGetCurrentResource;
 
-    // Faces [0] and [1] of each array: the normal up and down faces and the
-    // locked ones; the press effect becomes the buy button's last listener.
-    void Init(const Sprites& normalSprites, const Sprites& lockSprites);
     void CreateButtonAddListener(std::function<void()> action);
     void UpgradeButtonAddListener(std::function<void()> action);
-    // Affordable or not: the face (unless a press is showing), the cost's
-    // colour, and a "refresh" when it turns affordable. It stays clickable.
-    void CreateButtonInteractable(bool isInteractable);
     void UpgradeButtonInteractable(bool isUpgrade, bool isCost,
                                    const std::shared_ptr<Engine::Sprite>& sprite);
     void RedDotInteractable(bool isActive);
     void ButtonActivate(bool isActive);
     void SetThumbnailSprite(const std::shared_ptr<Engine::Sprite>& sprite);
-    void CreateCostTMP();
     void UpgradeCostTMP();
-    // One tier up with new faces and the evolution effect.
-    void EvolveUnit(const std::shared_ptr<Engine::Sprite>& up,
-                    const std::shared_ptr<Engine::Sprite>& down);
     void StopCoPress();
 
     Vexil::Mendro::EUnitType UnitType() const { return _unitType; }
@@ -74,29 +71,58 @@ public:
     Engine::Text* CreateCostText() const { return _createCostTMP.Get(); }
     Engine::Image* Thumbnail() const { return _thumnail.Get(); }
     bool IsPressing() const { return static_cast<bool>(_coPress); }
-    const std::shared_ptr<Engine::Sprite>& BasicSprite() const { return _buttonBasicSprite; }
-    const std::shared_ptr<Engine::Sprite>& LockUpSprite() const { return _lockButtonUpSprite; }
 
-private:
+protected:
     float Food() const;
-    void PressEffect();
-    Engine::Routine EndPress(bool affordable);
     void ShowFace(const std::shared_ptr<Engine::Sprite>& face);
+    // The cost's colour: white while affordable, red otherwise.
+    void ColourCreateCost(bool affordable);
 
     Engine::Ref<Engine::Image> _thumnail;
     Vexil::Mendro::EUnitType _unitType = Vexil::Mendro::EUnitType::Melee;
-    Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Button> _unitCreateButton;
     Engine::Ref<Engine::Button> _upgradeButton;
     Engine::Ref<Engine::Text> _upgradeCostTMP;
     Engine::Ref<Engine::Text> _createCostTMP;
     Engine::Ref<Engine::GameObject> _upgradeRedDot;
+    Engine::RoutineHandle _coPress;
+};
+
+// The HUD's unit button: the buy button's four faces, its short press with
+// the animator's "press" and "refresh", and the evolution's particles.
+class UnitPanel : public UnitLineButtons {
+public:
+    static inline const int ANIM_PRESS = Engine::Animator::StringToHash("press");
+    static inline const int ANIM_REFRESH = Engine::Animator::StringToHash("refresh");
+    static constexpr float PRESS_TIME = 0.125f;
+
+    static void RegisterFields(Engine::ComponentRegistration<UnitPanel>& r);
+    const char* TypeName() const override { return "UnitPanel"; }
+
+    // Faces [0] and [1] of each array: the normal up and down faces and the
+    // locked ones; the press effect becomes the buy button's last listener.
+    void Init(const Sprites& normalSprites, const Sprites& lockSprites);
+    // Affordable or not: the face (unless a press is showing), the cost's
+    // colour, and a "refresh" when it turns affordable. It stays clickable.
+    void CreateButtonInteractable(bool isInteractable);
+    void CreateCostTMP();
+    // One tier up with new faces and the evolution effect.
+    void EvolveUnit(const std::shared_ptr<Engine::Sprite>& up,
+                    const std::shared_ptr<Engine::Sprite>& down);
+
+    const std::shared_ptr<Engine::Sprite>& BasicSprite() const { return _buttonBasicSprite; }
+    const std::shared_ptr<Engine::Sprite>& LockUpSprite() const { return _lockButtonUpSprite; }
+
+private:
+    void PressEffect();
+    Engine::Routine EndPress(bool affordable);
+
+    Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::ParticleSystem> _upgradeVFX;
     std::shared_ptr<Engine::Sprite> _buttonBasicSprite;
     std::shared_ptr<Engine::Sprite> _buttonDownSprite;
     std::shared_ptr<Engine::Sprite> _lockButtonUpSprite;
     std::shared_ptr<Engine::Sprite> _lockButtonDownSprite;
-    Engine::RoutineHandle _coPress;
     bool _isCreated = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/backend/Graphics.h"
+#include "engine/backend/null/NullGraphics.h"
 #include "engine/render/MaterialEffects.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderContext.h"
@@ -21,6 +22,7 @@ using namespace Engine;
 class RecordingGraphics : public Graphics {
 public:
     struct Call {
+        const Texture* texture;
         BlendMode blend;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
@@ -30,9 +32,9 @@ public:
     void Clear(Color) override {}
     void FillRect(const Rect&, Color) override {}
     Vector2 Size() const override { return {100, 100}; }
-    void DrawTriangles(const Texture*, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, BlendMode blend) override {
-        calls.push_back({blend, std::vector<Vertex>(vertices, vertices + vertexCount),
+    void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendMode blend) override {
+        calls.push_back({texture, blend, std::vector<Vertex>(vertices, vertices + vertexCount),
                          std::vector<int>(indices, indices + indexCount)});
     }
     void SetClipRect(const Rect*) override {}
@@ -41,6 +43,9 @@ public:
         return nullptr;
     }
     TextRasterizer& Text() override { throw std::logic_error("no text here"); }
+    // Hands out the one grey stand-in it was given.
+    const Texture* Greyscale(const Texture&) override { return grey; }
+    const Texture* grey = nullptr;
     bool ReadPixels(std::vector<uint8_t>&, int&, int&, std::string&) override { return false; }
     bool Draws() const override { return false; }
 };
@@ -157,6 +162,59 @@ TEST(MaterialEffectsTest, TheShineIsBrightestAtTheMiddleOfTheBand) {
     shade.shineWidth = 0.0f;
     EXPECT_TRUE(MaterialEffects::ShineBand(CORNERS, UVS, shade, 1.0f).empty())
         << "the end of a sweep writes a zero width";
+}
+
+TEST(MaterialEffectsTest, TheGreyHueDrawsTheGreyCopyInTheGreyOfItsColour) {
+    Material material;
+    material.shader = Shading::GREY_HUE_SHADER;
+    material.SetColor(Shading::COLOR, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    Shade shade = Shading::Resolve(&material, nullptr);
+    ASSERT_TRUE(shade.grey);
+    Texture original;
+    Texture grey;
+    RecordingGraphics graphics;
+    graphics.grey = &grey;
+    {
+        RenderContext context(graphics);
+        context.ShadedQuad(&original, CORNERS, UVS, Color(1, 0, 0, 1), shade);
+        context.ShadedQuad(nullptr, CORNERS, UVS, Color(0, 1, 0, 0.5f), shade);
+    }
+    ASSERT_EQ(graphics.calls.size(), 2u);
+    EXPECT_EQ(graphics.calls[0].texture, &grey);
+    Color red = graphics.calls[0].vertices[0].color;
+    EXPECT_NEAR(red.r, 0.299f * 0.5f, 1e-4f) << "the grey of red, then the material's tint";
+    EXPECT_FLOAT_EQ(red.r, red.g);
+    EXPECT_FLOAT_EQ(red.g, red.b);
+    Color green = graphics.calls[1].vertices[0].color;
+    EXPECT_NEAR(green.g, 0.587f * 0.5f, 1e-4f) << "plain colour turns grey too";
+    EXPECT_FLOAT_EQ(green.a, 0.5f);
+
+    graphics.calls.clear();
+    graphics.grey = nullptr;
+    {
+        RenderContext context(graphics);
+        context.ShadedQuad(&original, CORNERS, UVS, Color::White(), shade);
+    }
+    ASSERT_EQ(graphics.calls.size(), 1u);
+    EXPECT_EQ(graphics.calls[0].texture, &original) << "a texture without grey copy still draws";
+}
+
+TEST(MaterialEffectsTest, TheHeadlessGreyCopyHoldsTheLuminanceOfEachPixelAndItsAlpha) {
+    NullGraphics graphics({100, 100});
+    auto texture = graphics.CreateTexture(2, 1, {255, 0, 0, 255, 10, 200, 30, 128}, "two pixels");
+    const Texture* grey = graphics.Greyscale(*texture);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->Width(), 2);
+    EXPECT_EQ(grey->pixels, (std::vector<uint8_t>{77, 77, 77, 255, 124, 124, 124, 128}));
+    EXPECT_EQ(graphics.Greyscale(*texture), grey) << "made once per texture";
+    EXPECT_EQ(texture->pixels[0], 255) << "the original keeps its colours";
+
+    // A texture freed and another made in its place gets a copy of its own.
+    texture.reset();
+    auto next = graphics.CreateTexture(1, 1, {0, 0, 255, 255}, "blue");
+    const Texture* blue = graphics.Greyscale(*next);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->pixels, (std::vector<uint8_t>{29, 29, 29, 255}));
 }
 
 }  // namespace

@@ -162,6 +162,35 @@ TEST_F(SdlFrameTest, GlowShineAndAScrolledTextureReachThePicture) {
     EXPECT_THAT(At(340, 180), IsRgb(255, 0, 0));
 }
 
+TEST_F(SdlFrameTest, TheGreyHueTurnsMadeAndLoadedTexturesGrey) {
+    Camera* camera = MakeCamera();
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    Canvas* canvas = MakeCanvas("Canvas", 0, camera);
+    GameObject* root = canvas->GetGameObject();
+    auto grey = std::make_shared<Material>();
+    grey->shader = Shading::GREY_HUE_SHADER;
+    Image* made = MakeImage(root, "Made", {0, 400}, {400, 200});
+    made->sprite = TwoColourSprite();
+    made->material = grey;
+    // A texture that lives only on the renderer, as one loaded from a file.
+    Image* loaded = MakeImage(root, "Loaded", {0, 0}, {400, 200});
+    loaded->sprite = TwoColourSprite();
+    loaded->sprite->texture->pixels.clear();
+    loaded->material = grey;
+    Image* plain = MakeImage(root, "Plain", {0, -400}, {400, 200}, Color(0, 1, 0, 1));
+    plain->material = grey;
+    Image* untouched = MakeImage(root, "Untouched", {0, -800}, {400, 200});
+    untouched->sprite = TwoColourSprite();
+    Capture();
+
+    EXPECT_THAT(At(200, 680), IsRgb(76, 76, 76)) << "red as grey";
+    EXPECT_THAT(At(340, 680), IsRgb(29, 29, 29)) << "blue as grey";
+    EXPECT_THAT(At(200, 480), IsRgb(76, 76, 76)) << "read back from the renderer";
+    EXPECT_THAT(At(340, 480), IsRgb(29, 29, 29));
+    EXPECT_THAT(At(270, 280), IsRgb(150, 150, 150)) << "a plain colour as grey";
+    EXPECT_THAT(At(200, 80), IsRgb(255, 0, 0)) << "without the material nothing changes";
+}
+
 TEST_F(SdlFrameTest, TextsInBothLanguagesAreDrawnWithTheirFonts) {
     Canvas* canvas = MakeCanvas("Canvas", 0, nullptr);
     MakeImage(canvas->GetGameObject(), "Back", {0, 0}, {1080, 1920}, Color(0, 0, 0, 1));

@@ -67,6 +67,25 @@ TEST_F(TextLayoutTest, IdeographsBreakAnywhere) {
     EXPECT_EQ(Joined(r), "勝利勝|利勝利|");
 }
 
+// A full stop or a comma that does not fit takes the ideograph before it to
+// the next line rather than standing alone there.
+TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALine) {
+    struct Case {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"每名單位都可能攻擊兩次。", 110.0f, "每名單位都可能攻擊兩|次。|"},
+        {"勝利勝利，勝利", 45.0f, "勝利勝|利，勝利|"},
+        {"勝利。", 30.0f, "勝利。|"},
+        {"勝。", 10.0f, "勝|。|"},  // nothing to carry
+    };
+    for (const Case& c : cases) {
+        auto r = Lay(c.text, c.width);
+        EXPECT_EQ(Joined(r), c.lines) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, AWordWiderThanTheLineIsBrokenBetweenLetters) {
     auto r = Lay("aaaaaaaaaa", 20.0f);
     EXPECT_EQ(r.lineCount, 4);  // 3 letters (16.5) to a line

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "framework/core/IsoDateTime.h"
 #include "framework/core/VexilTimerLogicManager.h"
 #include "support/EngineTest.h"
 
@@ -243,9 +245,17 @@ TEST_F(RepeatingTimers, ReadingAcceptsKeysInAnyOrderAndAbsentKeys) {
 
 TEST_F(RepeatingTimers, UnreadableFileCountsAsNoFileAndIsNamedInAWarning) {
     Manager();
-    for (const char* damaged : {"[{\"TimerId\": \"t\", \"Versi", "{\"TimerId\": \"t\"}",
-                                "[{\"TimerId\": \"t\", \"TotalSeconds\": \"many\"}]",
-                                "[{\"TimerId\": \"t\", \"StartTime\": \"yesterday\"}]", ""}) {
+    for (const char* damaged :
+         {"[{\"TimerId\": \"t\", \"Versi", "{\"TimerId\": \"t\"}",
+          "[{\"TimerId\": \"t\", \"TotalSeconds\": \"many\"}]",
+          "[{\"TimerId\": \"t\", \"StartTime\": \"yesterday\"}]", "",
+          // Numbers and times beyond what their fields hold.
+          "[{\"TimerId\": \"t\", \"SaveInterval\": 1e20}]",
+          "[{\"TimerId\": \"t\", \"SaveInterval\": -2147483649}]",
+          "[{\"TimerId\": \"t\", \"TotalSeconds\": 1e39}]",
+          "[{\"TimerId\": \"t\", \"DurationSeconds\": -1e300}]",
+          "[{\"TimerId\": \"t\", \"StartTime\": \"9999-12-31T23:59:59Z\"}]",
+          "[{\"TimerId\": \"t\", \"StartTime\": \"1500-01-01T00:00:00Z\"}]"}) {
         SCOPED_TRACE(damaged);
         Log().Clear();
         WriteTimerFile(damaged);
@@ -260,6 +270,19 @@ TEST_F(RepeatingTimers, UnreadableFileCountsAsNoFileAndIsNamedInAWarning) {
     Log().Clear();
     Manager().Init();
     EXPECT_NE(Manager().GetTimer("t"), nullptr);
+    EXPECT_TRUE(Log().Lines().empty());
+}
+
+TEST_F(RepeatingTimers, NumbersAndTimesAtTheEdgeOfTheirFieldsLoad) {
+    WriteTimerFile(R"([{"Version": "0.1.0", "TimerId": "t", "SaveInterval": -2147483648,
+                        "TotalSeconds": 3.4e38, "ElapsedSeconds": -3.4e38,
+                        "StartTime": "2262-04-11T23:47:16Z"}])");
+    Manager().Init();
+    TimerPtr timer = Manager().GetTimer("t");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FLOAT_EQ(timer->ToState().TotalSeconds, 3.4e38f);
+    EXPECT_EQ(timer->ToState().SaveInterval, INT_MIN);
+    EXPECT_EQ(VexilFramework::Core::FormatIsoUtc(timer->StartTime()), "2262-04-11T23:47:16Z");
     EXPECT_TRUE(Log().Lines().empty());
 }
 

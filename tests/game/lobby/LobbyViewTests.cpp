@@ -14,6 +14,9 @@
 #include "engine/platform/Json.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/LobbyCategoryPanel.h"
+#include "game/lobby/TutorialManager.h"
+#include "game/lobby/TutorialSteps.h"
+#include "game/stage/InGameManager.h"
 #include "tests/game/lobby/LobbyTest.h"
 
 namespace LobbyTests {
@@ -126,6 +129,33 @@ TEST_F(LobbyViewTest, TheUpgradeTabRaisesTheLobbysEventsForListenersThatCameLate
     Upgrade()->OnUserPlayTimeSendEvent.Invoke();
 
     EXPECT_EQ(heard, (std::vector<std::string>{"unit 1002", "tier 2", "play time"}));
+}
+
+// Nothing starts the first-play step in play (the stage tap step before it
+// is never started); started by hand it highlights the stage start and ends
+// once a stage runs, saving FirstPlay.
+TEST_F(LobbyViewTest, TheFirstPlayStepEndsWhenAStageRunsAndSavesItsFlag) {
+    using Quarn::Data::ETutorial;
+    using Quarn::Lobby::TutorialManager;
+    using Quarn::Stage::EGameState;
+    using Quarn::Stage::InGameManager;
+    Step(30);
+    ASSERT_FALSE(TutorialManager::IsTutorial());
+    Save().TutorialData().SetTutorial(ETutorial::FirstPlay, false);
+    Quarn::Lobby::FirstPlayTutorial* step = View()->Tutorials().GetFirstPlayTutorial();
+    ASSERT_NE(step, nullptr);
+    step->Initialize();
+    EXPECT_EQ(TutorialManager::FirstStep(), step);
+    Step(5);
+    EXPECT_TRUE(Find("TutorialLayer/ButtonTutorial")->ActiveInHierarchy())
+        << "the start button is highlighted";
+    EXPECT_FALSE(Save().TutorialData().IsSuccessTutorial(ETutorial::FirstPlay));
+
+    InGameManager::SetGameState(EGameState::InGame);
+    Step(2);
+    EXPECT_TRUE(Save().TutorialData().IsSuccessTutorial(ETutorial::FirstPlay));
+    EXPECT_FALSE(TutorialManager::IsTutorial());
+    InGameManager::SetGameState(EGameState::Lobby);
 }
 
 class BrokenLobbyTest : public LobbyGameTest {

@@ -1,6 +1,7 @@
 // The HUD drawn by the SDL back end (offscreen, 540x960) in both languages,
 // kept as build/<preset>/test-shots/hud_*.png for a look by eye: the HUD in
-// play, the evolution choice, the result and the skill offer. The test
+// play, the evolution choice, the result, the skill offer and a tutorial
+// highlight. The test
 // checks that each frame is drawn and that no label shown is left without
 // its translation.
 #include <gtest/gtest.h>
@@ -109,6 +110,18 @@ TEST_P(HudShotsTest, TheHudInPlayTheEvolutionTheResultAndTheOffer) {
     view->ResultView()->Init({});
     view->ShowResultPanel({Quarn::Stage::EResult::Defeat, 1, 310, 0, false});
     Shot("defeat");
+}
+
+// The food advertisement's highlight: the dim over the whole HUD, the copy
+// of the watch button with its labels, and the arrow.
+TEST_P(HudShotsTest, TheFoodAdvertisementHighlight) {
+    save->UnitData().UnitUnlock(1003);
+    save->TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstUnitSpawn, true);
+    Open();
+    food = 12.0f;
+    Tell();
+    Step(8);
+    Shot("highlight");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudShotsTest,

@@ -14,7 +14,6 @@
 #include "game/data/ETutorial.h"
 #include "game/data/UnitUpgradeDataExtension.h"
 #include "game/stage/skill/BaseSkillInfo.h"
-#include "game/stage/tutorial/StageTutorialSteps.h"
 #include "game/stage/ui/FoodWatchReward.h"
 #include "game/stage/ui/InGameSkillPanel.h"
 #include "game/stage/ui/InGameTopPanel.h"
@@ -193,26 +192,9 @@ TEST_F(HudTest, TheDiamondCounterHidesOneSecondAfterTheLastDrop) {
     EXPECT_FALSE(diamonds->ActiveSelf());
 }
 
-// The food-ad panel grants the food and the research its labels show,
-// once; before the first-ad tutorial it is reached through the tutorial's
-// copy and pays without an advertisement.
-TEST_F(HudTest, TheFoodRewardBeforeItsTutorialPaysWithoutAnAdvertisement) {
-    save->UnitData().UnitUnlock(1003);
-    Open();
-    Quarn::Stage::FoodWatchReward* reward = view->FoodReward();
-    ASSERT_TRUE(reward->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(reward->WatchButton()->GetGameObject()->ActiveSelf());
-    ASSERT_TRUE(reward->Tutorial()->IsShown());
-    float foodBefore = food;
-    reward->Tutorial()->HighlightButton()->Press();
-    EXPECT_EQ(reward->FoodAmount(), 22) << "10 food a crate, 2.25 crates, half to even";
-    EXPECT_EQ(food - foodBefore, 22.0f);
-    EXPECT_EQ(research, static_cast<float>(ConfigValues::GetIntValue("AD_REWARD_RESEARCH")));
-    EXPECT_GT(research, 1.0f) << "the configured amount, not one point";
-    EXPECT_FALSE(reward->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(save->TutorialData().IsSuccessTutorial(Quarn::Data::ETutorial::FirstAdWatch));
-}
-
+// The food-ad panel grants the food and the research its labels show, once
+// (before its tutorial it pays through the tutorial's copy: see the stage
+// tutorial tests).
 TEST_F(HudTest, TheFoodRewardAfterItsTutorialWaitsForTheAdvertisement) {
     save->UnitData().UnitUnlock(1003);
     save->TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstAdWatch, true);
