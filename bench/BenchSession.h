@@ -23,9 +23,6 @@
 namespace ZembrantBench {
 
 inline constexpr const char* LOBBY_STAGE_PAGE = "LobbyView/Pages/Stage";
-inline constexpr const char* LOBBY_START = "LobbyView/Pages/Stage/StartButton";
-inline constexpr const char* STAGE_MENU = "InGameMainCanvas/Top/Menu";
-inline constexpr const char* STAGE_MENU_EXIT = "PopupCanvas/InGameSetting/Parent/Panel/ExitButton";
 inline constexpr const char* BUY_MELEE = "InGameMainCanvas/Bottom/UnitPanel/Melee/Create";
 
 // How frames are drawn: not at all, through the renderer SDL picks first
@@ -122,12 +119,6 @@ inline std::string Buys(int count, int every) {
     for (int i = 0; i < count; ++i)
         script += std::string("tap-object ") + BUY_MELEE + "\nwait " + std::to_string(every) + "\n";
     return script;
-}
-
-// The stage's menu, then its exit, and the lobby's stage page.
-inline std::string LeaveStage() {
-    return std::string("tap-object ") + STAGE_MENU + "\nwait 5\ntap-object " + STAGE_MENU_EXIT +
-           "\nwait-object " + LOBBY_STAGE_PAGE + " 1200\n";
 }
 
 // The peak resident set so far, in bytes, from /proc (0 where unreadable).

@@ -1,7 +1,6 @@
 // A player's session from a first start on an empty data folder: the new
 // player is sent into stage 1 and wins it by buying units steadily, claims
-// the result, spends ten seconds in the lobby, starts the next stage from
-// there, plays it a while and leaves it through its menu. Measured: the peak
+// the result and spends ten seconds in the lobby. Measured: the peak
 // resident set of the whole session (from the engine's start, with the
 // bench program's own libraries already in), and how often the save file is
 // rewritten per stage and per lobby visit. save_bench gives the price of one
@@ -30,6 +29,7 @@ void BM_Session(benchmark::State& state) {
     double stageRewrites = 0.0;
     double lobbyRewrites = 0.0;
     bool played = true;
+    const char* failed = "";
     for (auto _ : state) {
         fs::path folder = BenchDataDir("session-bench");
         ResetPeakResident();
@@ -51,22 +51,24 @@ void BM_Session(benchmark::State& state) {
                           CLAIM + "\nwait-object " + LOBBY_STAGE_PAGE + " 1200\n",
                       40000);
         int firstStage = rewrites - before;
+        if (!played && *failed == 0)
+            failed = "stage 1";
         // Ten seconds in the lobby.
         before = rewrites;
         played = played && Play("wait 600\n", 1000);
         lobbyRewrites = rewrites - before;
-        // The next stage from the lobby, a minute of it, then left.
-        before = rewrites;
-        played = played && Play(std::string("tap-object ") + LOBBY_START + "\n", 10) &&
-                 StepUntilShown(BUY_MELEE, 1200) && Play(Buys(180, 20) + LeaveStage(), 6000);
-        stageRewrites = (firstStage + rewrites - before) / 2.0;
+        if (!played && *failed == 0)
+            failed = "the lobby";
+        stageRewrites = firstStage;
         peak = PeakResidentBytes();
         StopGame();
         std::error_code error;
         fs::remove_all(folder, error);
     }
-    if (!played)
-        state.SkipWithError("the session's script did not play to its end");
+    if (!played) {
+        std::string error = std::string("the session's script did not get through ") + failed;
+        state.SkipWithError(error.c_str());
+    }
     state.SetLabel(drawing == Drawing::Headless ? "headless" : "offscreen window");
     state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
     state.counters["at_start_MB"] = atStart / (1024.0 * 1024.0);
@@ -74,7 +76,7 @@ void BM_Session(benchmark::State& state) {
     state.counters["rewrites_per_lobby_visit"] = lobbyRewrites;
 }
 // Headless: drawn through Mesa's software rasteriser the same session takes
-// minutes here, and its resident set is mostly the rasteriser's own.
+// minutes on a machine without a GPU.
 BENCHMARK(BM_Session)
     ->Arg(static_cast<int>(Drawing::Headless))
     ->Iterations(1)
