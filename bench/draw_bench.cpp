@@ -1,7 +1,13 @@
-// Drawing cost per frame: 100, 1,000 and 5,000 sprites through the SDL back
-// end (offscreen video, software renderer) and through the null back end,
-// where a frame runs the pre-draw steps but draws nothing. The sort alone
-// is measured as well, since the null back end skips it.
+// Drawing cost per frame at the game's 540 x 960 view, offscreen. A full
+// stage as the game draws it: through the renderer SDL picks first, as a
+// player's machine picks it (accelerated where there is one; on a machine
+// without a GPU, OpenGL over Mesa's software rasteriser), beside SDL's own
+// software renderer and beside the same stage's frames with nothing drawn.
+// Then 100, 1,000 and 5,000 small scaled sprites through both renderers and
+// through the null back end, where a frame runs the pre-draw steps but draws
+// nothing; the sort alone is measured as well, since the null back end
+// skips it.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSession.h"
 #include "engine/assets/Asset.h"
 #include "engine/backend/Graphics.h"
 #include "engine/core/Log.h"
@@ -22,16 +29,53 @@
 namespace {
 
 using namespace Engine;
+using ZembrantBench::Drawing;
 
-bool Start(bool window) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    Log::SetConsoleEnabled(false);
-    RuntimeConfig config;
-    config.headless = !window;
-    config.dataDir = std::filesystem::temp_directory_path() / "zembrant-draw-bench";
-    config.seed = 1;
-    config.language = SystemLanguage::English;
+const char* DrawingLabel(Drawing drawing) {
+    switch (drawing) {
+        case Drawing::Headless:
+            return "nothing drawn";
+        case Drawing::DefaultRenderer:
+            return "default renderer";
+        case Drawing::SoftwareRenderer:
+            return "software renderer";
+    }
+    return "";
+}
+
+// The name of the renderer SDL made for the game's window.
+std::string RendererName() {
+    for (Uint32 id = 1; id < 8; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+        SDL_RendererInfo info;
+        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0)
+            return info.name;
+    }
+    return "none";
+}
+
+// Stage 1 with 40 melee units bought over 800 frames, then its frames.
+void DrawStage(benchmark::State& state, Drawing drawing) {
+    auto folder = ZembrantBench::BenchDataDir("draw-bench");
+    bool ready = ZembrantBench::StartGame(folder, drawing) &&
+                 ZembrantBench::StepUntilShown(ZembrantBench::BUY_MELEE, 1200) &&
+                 ZembrantBench::Play(ZembrantBench::Buys(40, 20), 1000);
+    if (!ready) {
+        state.SkipWithError("the stage did not start");
+    } else {
+        for (auto _ : state)
+            Runtime::Step();
+        state.SetLabel(std::string(DrawingLabel(drawing)) + ": " + RendererName());
+    }
+    ZembrantBench::StopGame();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+bool Start(Drawing drawing) {
+    RuntimeConfig config = ZembrantBench::DrawingConfig(
+        std::filesystem::temp_directory_path() / "zembrant-draw-bench", drawing);
     std::string error;
     return Runtime::Initialize(config, error);
 }
@@ -72,8 +116,8 @@ Camera* BuildScene(int count) {
     return camera;
 }
 
-void DrawSprites(benchmark::State& state, bool window) {
-    if (!Start(window)) {
+void DrawSprites(benchmark::State& state, Drawing drawing) {
+    if (!Start(drawing)) {
         state.SkipWithError("the runtime did not start");
         return;
     }
@@ -83,11 +127,12 @@ void DrawSprites(benchmark::State& state, bool window) {
     for (auto _ : state)
         Runtime::Step();
     state.SetItemsProcessed(state.iterations() * count);
+    state.SetLabel(std::string(DrawingLabel(drawing)) + ": " + RendererName());
     Runtime::Shutdown();
 }
 
 void SortSprites(benchmark::State& state) {
-    if (!Start(false)) {
+    if (!Start(Drawing::Headless)) {
         state.SkipWithError("the runtime did not start");
         return;
     }
@@ -99,12 +144,20 @@ void SortSprites(benchmark::State& state) {
     Runtime::Shutdown();
 }
 
-BENCHMARK_CAPTURE(DrawSprites, Sdl, true)
+BENCHMARK_CAPTURE(DrawStage, Default, Drawing::DefaultRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStage, Software, Drawing::SoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStage, NothingDrawn, Drawing::Headless)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSprites, Default, Drawing::DefaultRenderer)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawSprites, Null, false)
+BENCHMARK_CAPTURE(DrawSprites, Software, Drawing::SoftwareRenderer)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSprites, Null, Drawing::Headless)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(5000)

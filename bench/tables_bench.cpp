@@ -1,7 +1,9 @@
 // Loading the default tables from their encrypted assets: decrypt, gunzip,
 // parse, fill the containers and build the caches, per table and for the
 // whole start-up step, beside the raw decrypt and gunzip of the same bytes,
-// so the ratio shows where the time goes.
+// so the ratio shows where the time goes. And the whole start-up of a
+// returning player, headless with the ads stand-in answering at once, from
+// the engine's start to the lobby on the screen, beside the same raw cost.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSession.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -20,6 +23,8 @@
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/TableReset.h"
 #include "framework/data/UnitAbilityExtension.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveData_User.h"
 #include "game/units/UnitDataExtension.h"
 
 namespace {
@@ -100,6 +105,47 @@ void BM_DecryptAndGunzipAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_DecryptAndGunzipAllTables)->Unit(benchmark::kMicrosecond);
 
+// A returning player: a first start in the folder, the first play's
+// tutorial marked done and saved.
+bool MakeReturningPlayer(const fs::path& folder) {
+    using ZembrantBench::Drawing;
+    bool started = ZembrantBench::StartGame(folder, Drawing::Headless) &&
+                   ZembrantBench::StepUntilShown(ZembrantBench::BUY_MELEE, 1200);
+    if (started) {
+        auto* save = Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
+        save->TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
+        save->Save();
+    }
+    ZembrantBench::StopGame();
+    return started;
+}
+
+void BM_StartUpToTheLobby(benchmark::State& state) {
+    fs::path folder = ZembrantBench::BenchDataDir("startup-bench");
+    if (!MakeReturningPlayer(folder)) {
+        state.SkipWithError("the first start did not reach stage 1");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        bool reached = ZembrantBench::StartGame(folder, ZembrantBench::Drawing::Headless);
+        for (frames = 0; reached && !ZembrantBench::IsShown(ZembrantBench::LOBBY_STAGE_PAGE);
+             ++frames) {
+            Engine::Runtime::Step();
+            reached = frames < 1200;
+        }
+        state.PauseTiming();
+        ZembrantBench::StopGame();
+        state.ResumeTiming();
+        if (!reached) {
+            state.SkipWithError("start-up did not reach the lobby");
+            break;
+        }
+    }
+    state.counters["frames"] = frames;
+    std::error_code error;
+    fs::remove_all(folder, error);
+}
 [[maybe_unused]] const bool PER_TABLE = [] {
     for (const RowClass& rowClass : DataLoader::Registry()) {
         std::string name = rowClass.AssetName;
@@ -113,5 +159,8 @@ BENCHMARK(BM_DecryptAndGunzipAllTables)->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();
+
+// Last: it starts and stops the whole engine, which resets every table.
+BENCHMARK(BM_StartUpToTheLobby)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

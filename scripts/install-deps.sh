@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config git python3 ccache clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libbox2d-dev librecast-dev libssl-dev zlib1g-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libbox2d-dev librecast-dev libssl-dev zlib1g-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-cjk sox
 )
 

@@ -185,6 +185,24 @@ RowField<Row> Cell(std::string_view name, M Row::*member, Converter) {
     return field;
 }
 
+// What the row reader needs of one JSON value, for each JSON reader: the
+// document type here, and the start-up reader's own (DataContainerLoad.h).
+template <typename Value>
+struct JsonSource;
+
+template <>
+struct JsonSource<Engine::Json> {
+    static bool IsNull(const Engine::Json& value) { return value.is_null(); }
+    static bool IsObject(const Engine::Json& value) { return value.is_object(); }
+    static const Engine::Json& ToJson(const Engine::Json& value) { return value; }
+    // f(std::string_view key, const Engine::Json& value), in the object's order.
+    template <typename F>
+    static void ForEachMember(const Engine::Json& object, F&& f) {
+        for (const auto& [key, value] : object.items())
+            f(std::string_view(key), value);
+    }
+};
+
 template <typename Row>
 struct RowReadResult {
     std::vector<std::shared_ptr<Row>> Rows;
@@ -231,23 +249,29 @@ public:
             throw CellReadError("Cannot read " + CellValue::Describe(rows) +
                                 " as the array of rows of " + std::string(Row::NAME) + ".");
         }
+        return ReadRowRange(rows, rows.size());
+    }
+
+    // The same over any range of JSON values that JsonSource knows, so a
+    // faster reader of the table text shares every rule and message.
+    template <typename Range>
+    RowReadResult<Row> ReadRowRange(const Range& rows, size_t count) const {
         RowReadResult<Row> result;
-        result.Rows.reserve(rows.size());
-        for (size_t index = 0; index < rows.size(); ++index) {
-            const Engine::Json& element = rows[index];
-            if (element.is_null()) {
+        result.Rows.reserve(count);
+        size_t index = 0;
+        for (const auto& element : rows) {
+            using Source = JsonSource<std::decay_t<decltype(element)>>;
+            if (Source::IsNull(element)) {
                 NoteUnstorable(result, index,
                                "Object reference not set to an instance of an object.");
                 result.Rows.push_back(nullptr);
-                continue;
-            }
-            result.Rows.push_back(ReadRow(element, index));
-            if constexpr (STRING_ID) {
-                auto id = element.find("ID");
-                if (id == element.end() || id->is_null()) {
+            } else {
+                bool idMissing = true;
+                result.Rows.push_back(ReadRow<Source>(element, index, idMissing));
+                if (STRING_ID && idMissing)
                     NoteUnstorable(result, index, "Value cannot be null. (Parameter 'key')");
-                }
             }
+            ++index;
         }
         return result;
     }
@@ -284,24 +308,28 @@ private:
         result.UnstorableReason = reason;
     }
 
-    std::shared_ptr<Row> ReadRow(const Engine::Json& element, size_t index) const {
-        if (!element.is_object()) {
-            throw CellReadError("Cannot read " + CellValue::Describe(element) + " as a row of " +
-                                std::string(Row::NAME) + ". Path '[" + std::to_string(index) +
-                                "]'.");
+    // idMissing: whether the row lacks an ID, or its last ID is null.
+    template <typename Source, typename Element>
+    std::shared_ptr<Row> ReadRow(const Element& element, size_t index, bool& idMissing) const {
+        if (!Source::IsObject(element)) {
+            throw CellReadError("Cannot read " + CellValue::Describe(Source::ToJson(element)) +
+                                " as a row of " + std::string(Row::NAME) + ". Path '[" +
+                                std::to_string(index) + "]'.");
         }
         auto row = std::make_shared<Row>();
-        for (const auto& [key, cell] : element.items()) {
+        Source::ForEachMember(element, [&](std::string_view key, const auto& cell) {
+            if (key == "ID")
+                idMissing = Source::IsNull(cell);
             const RowField<Row>* field = Find(key);
             if (field == nullptr)
-                continue;
+                return;
             try {
-                field->Read(*row, cell);
+                field->Read(*row, Source::ToJson(cell));
             } catch (const std::exception& e) {
                 throw CellReadError(std::string(e.what()) + " Path '[" + std::to_string(index) +
-                                    "]." + key + "'.");
+                                    "]." + std::string(key) + "'.");
             }
-        }
+        });
         return row;
     }
 

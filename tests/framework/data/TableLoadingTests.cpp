@@ -212,15 +212,92 @@ TEST_F(TableLoadingTest, ABrokenGzipStreamIsRaisedAndStopsTheRemainingTables) {
     EXPECT_TRUE(GetData<HeroData>::FindAll().empty());
 }
 
+// Every unreadable asset is raised with the table's name and the reason in
+// words; the bytes themselves never reach the message.
+struct UnreadableAsset {
+    const char* name;
+    Bytes (*bytes)();
+    bool gzipFailure;  // Engine::Gzip::GzipError, else TableText::TableTextError
+    const char* message;
+};
+
+void PrintTo(const UnreadableAsset& asset, std::ostream* out) {
+    *out << asset.name;
+}
+
+// Binary bytes that are neither JSON nor a gzip stream.
+Bytes Binary() {
+    Bytes bytes{0x01};
+    for (int i = 0; i < 40; ++i)
+        bytes.push_back(static_cast<uint8_t>(0x80 + i * 3));
+    return bytes;
+}
+
+class UnreadableAssets : public TableLoadingTest,
+                         public ::testing::WithParamInterface<UnreadableAsset> {};
+
+TEST_P(UnreadableAssets, AreRaisedNamingTheTableAndWhyInWords) {
+    std::string message;
+    bool gzipFailure = false;
+    try {
+        DataLoader::LoadData({{"Unit", GetParam().bytes()}});
+    } catch (const Engine::Gzip::GzipError& e) {
+        gzipFailure = true;
+        message = e.what();
+    } catch (const TableText::TableTextError& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, GetParam().message);
+    EXPECT_EQ(gzipFailure, GetParam().gzipFailure);
+    EXPECT_TRUE(GetData<UnitData>::FindAll().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnreadableAssets,
+    ::testing::Values(
+        UnreadableAsset{
+            "DecryptsButIsNotGzip",
+            [] { return Engine::Crypto::Aes128EcbEncrypt(Binary(), TEST_KEY); }, true,
+            "Table Unit decrypts with this build's key but holds no gzip stream, and it is "
+            "not plain JSON either"},
+        UnreadableAsset{"DecryptsToABrokenGzipStream",
+                        [] {
+                            Bytes gzip = Engine::Gzip::Compress(PlainAsset(UNIT_ROWS));
+                            gzip.resize(gzip.size() / 2);
+                            return Engine::Crypto::Aes128EcbEncrypt(gzip, TEST_KEY);
+                        },
+                        true,
+                        "Table Unit decrypts with this build's key but its gzip stream is "
+                        "broken: gzip stream is truncated"},
+        UnreadableAsset{"BinaryThatDoesNotDecrypt", [] { return Binary(); }, false,
+                        "Table Unit is neither an encrypted table of this build's key nor "
+                        "plain JSON: syntax error while parsing value - invalid literal at "
+                        "line 1, column 1"},
+        UnreadableAsset{"MalformedPlainJson", [] { return PlainAsset("[{\"ID\": 1,\n  "); }, false,
+                        "Table Unit is neither an encrypted table of this build's key nor "
+                        "plain JSON: syntax error while parsing object key - unexpected end of "
+                        "input; expected string literal at line 2, column 3"},
+        UnreadableAsset{"EncryptedTextThatIsNotJson",
+                        [] { return EncryptedAsset("[1, 2]\nnot json"); }, false,
+                        "Table Unit decrypts and unzips, but its text is not JSON: syntax error "
+                        "while parsing value - invalid literal at line 2, column 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TableLoadingTest, AnAssetEncryptedWithAnotherKeyNeverLoadsRows) {
     Bytes otherKey(16, 0x42);
     Bytes asset = EncryptedAsset(UNIT_ROWS, otherKey);
+    std::string message;
     try {
         LoadPlain<UnitData>(std::string(asset.begin(), asset.end()));
-    } catch (const TableText::TableTextError&) {
-    } catch (const Engine::Gzip::GzipError&) {
+    } catch (const TableText::TableTextError& e) {
+        message = e.what();
+    } catch (const Engine::Gzip::GzipError& e) {
+        message = e.what();
     }
     EXPECT_TRUE(GetData<UnitData>::FindAll().empty());
+    EXPECT_EQ(message.rfind("Table Unit ", 0), 0u) << message;
+    for (char c : message)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "a raw byte in: " << message;
 }
 
 TEST_F(TableLoadingTest, StringRowWithoutIdKeepsTheRowsBeforeIt) {
