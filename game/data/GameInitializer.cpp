@@ -99,15 +99,6 @@ bool HasTranslation(const std::string& key) {
            Translations::Instance()->GetText(key) != key;
 }
 
-}  // namespace
-
-const std::vector<std::string>& GameInitializer::StepsNotYetInTheGame() {
-    static const std::vector<std::string> steps;
-    return steps;
-}
-
-namespace {
-
 // The boot scene's initialiser, for failures that come after start-up.
 Engine::Ref<GameInitializer>& Live() {
     static Engine::Ref<GameInitializer> live;
@@ -344,13 +335,7 @@ Engine::Task<void> GameInitializer::HandOver() {
         co_await shown;
         lobby.GetResult();
     }
-    std::string missing;
-    for (const std::string& step : StepsNotYetInTheGame())
-        missing += (missing.empty() ? "" : ", ") + step;
-    if (missing.empty())
-        Engine::Log::Info("GameInitializer: start-up finished");
-    else
-        Engine::Log::Info("GameInitializer: start-up finished; not in the game yet: " + missing);
+    Engine::Log::Info("GameInitializer: start-up finished");
 }
 
 void GameInitializer::ShowError(const std::string& reason, std::function<void()> retry) {

@@ -52,10 +52,6 @@ public:
     // cover is hidden.
     Engine::Task<void> TrackProgress(std::vector<Engine::Task<void>> tasks);
 
-    // The start-up calls that the game does not make yet, in the order they
-    // would run; the sequence names them in one log line at its end.
-    static const std::vector<std::string>& StepsNotYetInTheGame();
-
     Step CurrentStep() const { return _step; }
     bool IsFinished() const { return _step == Step::Done; }
     bool IsShowingError() const;

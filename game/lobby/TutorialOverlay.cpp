@@ -116,7 +116,10 @@ void ButtonClickTutorial::ChildImages(const std::vector<Engine::Image*>& images)
     }
     for (size_t j = 0; j < images.size() && j < _childImages.size(); ++j) {
         Engine::Image* copy = _childImages[j].Get();
-        if (copy == nullptr || images[j] == nullptr)
+        // A hidden part of the real button (an unselected tab's label) stays
+        // hidden on the copy: the copy looks as the button does.
+        if (copy == nullptr || images[j] == nullptr ||
+            !images[j]->GetGameObject()->ActiveInHierarchy())
             continue;
         copy->GetGameObject()->SetActive(true);
         CopyRect(copy->GetRectTransform(), images[j]->GetRectTransform());
@@ -133,7 +136,8 @@ void ButtonClickTutorial::ChildTexts(const std::vector<Engine::Text*>& texts) {
     }
     for (size_t j = 0; j < texts.size() && j < _childTexts.size(); ++j) {
         Engine::Text* copy = _childTexts[j].Get();
-        if (copy == nullptr || texts[j] == nullptr)
+        if (copy == nullptr || texts[j] == nullptr ||
+            !texts[j]->GetGameObject()->ActiveInHierarchy())
             continue;
         copy->GetGameObject()->SetActive(true);
         CopyText(copy, texts[j]);

@@ -659,8 +659,11 @@ bool UnitInfoPanel::BuyUnit(EUnit unit) {
     if (!OnAddUnitEvent.Empty() && popup != nullptr) {
         Engine::Transform* anchor = popup->RenderUnitTF();
         figure = OnAddUnitEvent.Invoke(unit, anchor);
+        // The figure is made under the lobby's figure layer, which the
+        // popup's own canvas draws over: it moves under the anchor so that
+        // it stands in front of the popup's panel and glow.
         if (figure != nullptr && anchor != nullptr)
-            figure->GetTransform()->SetPosition(anchor->Position());
+            figure->SetPosition(anchor, anchor->Position());
     }
     if (popup != nullptr)
         popup->Show(figure, profile->Name());

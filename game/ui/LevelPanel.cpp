@@ -32,7 +32,10 @@ void LevelPanel::RegisterFields(Engine::ComponentRegistration<LevelPanel>& r) {
 
 void LevelPanel::OnInit(Quarn::Data::IUserCurrency*) {
     int tier = SavedTier();
-    UpdateTierImage(tier);
+    // The panel is made while the tier sprites may still be loading; a
+    // sprite not there yet comes when the panel is first shown.
+    if (Quarn::Util::ResourceUtil::HasTierSprite(tier - 1))
+        UpdateTierImage(tier);
     if (Engine::Text* name = _tierNameTMP.Get())
         TranslationsUtil::TranslateText(name, GetData<TierData>::Find(tier)->name, 2);
 }

@@ -86,4 +86,8 @@ std::shared_ptr<Engine::Sprite> ResourceUtil::GetTierSprite(int32_t tierValue) {
     return GetTierSprite(static_cast<ETier>(tierValue));
 }
 
+bool ResourceUtil::HasTierSprite(int32_t tierValue) {
+    return Registry().tierResources.count(static_cast<ETier>(tierValue)) != 0;
+}
+
 }  // namespace Quarn::Util

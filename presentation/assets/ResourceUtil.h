@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<Engine::Sprite> GetTierSprite(Vexil::Mendro::ETier tier);
     // The tier of that number (0 to 7).
     static std::shared_ptr<Engine::Sprite> GetTierSprite(int32_t tierValue);
+    // Whether the tier's sprite has been loaded yet: the initialisers of
+    // start-up run interleaved, so a view made meanwhile may be early.
+    static bool HasTierSprite(int32_t tierValue);
 
 private:
     struct Resources {

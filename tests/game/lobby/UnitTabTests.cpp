@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/data/CurrencyData.h"
 #include "game/lobby/TierUpViews.h"
+#include "game/lobby/TutorialManager.h"
+#include "game/lobby/TutorialOverlay.h"
 #include "game/lobby/UnitInfoPanel.h"
 #include "tests/game/lobby/LobbyTest.h"
 
@@ -54,6 +58,28 @@ protected:
     Quarn::Lobby::UnlockUnitPopup* Popup() {
         return Find("Popups/UnlockUnitPopup")->GetComponent<Quarn::Lobby::UnlockUnitPopup>();
     }
+    // The popup's canvas draws over the lobby's figure layer, so a figure
+    // left there is hidden behind the dim and the panel: it must stand
+    // under the popup, on its anchor, with its drawn parts visible.
+    void ExpectFigureInThePopup(EUnit unit) {
+        Quarn::Lobby::LobbyUnit* figure = Popup()->Figure();
+        ASSERT_NE(figure, nullptr) << "the unit's lobby figure stands in the popup";
+        EXPECT_EQ(figure->UnitType(), unit);
+        EXPECT_TRUE(figure->GetGameObject()->ActiveInHierarchy());
+        Engine::Transform* anchor = Popup()->RenderUnitTF();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_TRUE(figure->GetTransform()->IsChildOf(Popup()->GetTransform()));
+        const Engine::Vector3 at = figure->GetTransform()->Position();
+        EXPECT_NEAR(at.x, anchor->Position().x, 0.01f);
+        EXPECT_NEAR(at.y, anchor->Position().y, 0.01f);
+        Engine::Transform* bodyTF = figure->GetTransform()->Find("Model/Body");
+        ASSERT_NE(bodyTF, nullptr);
+        auto* body = bodyTF->GetGameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->sprite, nullptr);
+        EXPECT_TRUE(body->GetGameObject()->ActiveInHierarchy());
+        EXPECT_GT(body->color.a, 0.0f);
+    }
     // The save as a restart reads it from disk.
     bool UnlockedOnDisk(int id) {
         EXPECT_TRUE(RestartGame());
@@ -92,8 +118,8 @@ TEST_F(UnitTabTest, ALockedUnitOfAReachedTierIsBoughtWithItsRowsPrice) {
     EXPECT_TRUE(Card(EUnit::Slinger)->IsUnlocked());
     EXPECT_EQ(Card(EUnit::Slinger)->Thumbnail()->material, nullptr);
     ASSERT_TRUE(Popup()->IsShown());
-    EXPECT_NE(Popup()->Figure(), nullptr) << "the unit's lobby figure stands in the popup";
     EXPECT_EQ(TextOf("Popups/UnlockUnitPopup/Panel/Name"), "Slinger");
+    ExpectFigureInThePopup(EUnit::Slinger);
     EXPECT_TRUE(UnlockedOnDisk(SLINGER_ID));
     EXPECT_EQ(Coins(), 50);
 }
@@ -166,6 +192,36 @@ TEST_F(UnitTabTest, TheTutorialsBuyPressChargesOnceHoweverOftenItIsSetUp) {
     step.CallbackEvent();
     EXPECT_EQ(Coins(), SLINGER_PRICE * 2);
     EXPECT_TRUE(Save().UnitData().IsUnlockedUnit(SLINGER_ID));
+}
+
+// The guide arrow stands on the buy button's "ArrowAt", pivoted at its foot
+// and pointing down at the button; it must stay on its own card and off the
+// button, never over the card of the row below.
+TEST_F(UnitTabTest, TheBuyGuidesArrowStaysOnItsOwnCardAboveTheButton) {
+    Start(SLINGER_PRICE);
+    OpenTab(ELobbyCategory::UnitInfo);
+    auto corners = [](Engine::Transform* transform) {
+        Engine::Vector3 at[4];
+        dynamic_cast<Engine::RectTransform*>(transform)->GetWorldCorners(at);
+        return std::pair{at[0], at[2]};  // bottom left, top right
+    };
+    auto* card = Card(EUnit::Slinger);
+    Engine::Transform* buy = card->BuyButton()->GetTransform();
+    Engine::Transform* arrowAt = buy->Find("ArrowAt");
+    ASSERT_NE(arrowAt, nullptr);
+    auto* arrow = Quarn::Lobby::TutorialManager::UIGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    arrow->Show(Tab()->GetTransform(), arrowAt);
+    auto [arrowLow, arrowHigh] = corners(arrow->GetTransform());
+    auto [cardLow, cardHigh] = corners(card->GetTransform());
+    auto [buyLow, buyHigh] = corners(buy);
+    EXPECT_GE(arrowLow.y, buyHigh.y) << "off the button it points at";
+    EXPECT_LE(arrowHigh.y, cardHigh.y) << "on its own card";
+    EXPECT_GE(arrowLow.x, cardLow.x);
+    EXPECT_LE(arrowHigh.x, cardHigh.x);
+    Engine::Transform* below = Row(2)->Cards().front()->GetTransform();
+    EXPECT_GE(arrowLow.y, corners(below).second.y) << "clear of the tier II card";
+    arrow->GetGameObject()->SetActive(false);
 }
 
 TEST_F(UnitTabTest, TheTabsDotMarksOnlyLockedUnitsThatBecameAffordableInReachedTiers) {
