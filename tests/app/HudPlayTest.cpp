@@ -285,7 +285,10 @@ TEST_F(HudPlayTest, TheStageTutorialChainIsPlayedThroughItsCopiesToItsSavedFlags
 
     ASSERT_TRUE(StepUntil([] { return Highlighting<FirstUnitUpgradeTutorial>(); }, 60));
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
-    Play(ZembrantTest::TapScript(COPY, 2) + ZembrantTest::TapScript(FIRST_CARD, 2));
+    Play(ZembrantTest::TapScript(COPY, 2));
+    ASSERT_TRUE(Shown(FIRST_CARD));
+    EXPECT_FALSE(Shown(HIGHLIGHT)) << "the copy would stay over the evolution view";
+    Play(ZembrantTest::TapScript(FIRST_CARD, 2));
     EXPECT_FALSE(TutorialManager::IsTutorial());
     EXPECT_EQ(Quarn::Lobby::PlayableUpgradeHelper::GetUnit(Vexil::Mendro::EUnitType::Melee),
               Vexil::Mendro::EUnit::Gardener);

@@ -1,17 +1,22 @@
 // The HUD drawn by the SDL back end (offscreen, 540x960) in both languages,
 // kept as build/<preset>/test-shots/hud_*.png for a look by eye: the HUD in
 // play, the evolution choice, the result, the skill offer and a tutorial
-// highlight. The test
-// checks that each frame is drawn and that no label shown is left without
-// its translation.
+// highlight. The test checks that each frame is drawn, that no label shown
+// is left without its translation, and that each modal view covers the unit
+// buttons below it, to the eye and to a tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/stage/skill/SkillSelectView.h"
 #include "game/stage/skill/SkillSelectionManager.h"
 #include "game/stage/ui/StageResultView.h"
@@ -60,6 +65,31 @@ protected:
         }
     }
 
+    // A modal view covers a HUD button: its canvas draws after the one the
+    // button draws in, and a tap on the button's place lands in the view.
+    static void ExpectCovered(Engine::Component* modal, Engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Engine::Canvas* below = button->GetGameObject()->GetComponentInParent<Engine::Canvas>();
+        Engine::Canvas* above = modal->GetGameObject()->GetComponentInParent<Engine::Canvas>();
+        ASSERT_NE(below, nullptr);
+        ASSERT_NE(above, nullptr);
+        auto order = Engine::UiSystem::CanvasesInDrawOrder();
+        auto at = [&](Engine::Canvas* c) {
+            return std::find(order.begin(), order.end(), c->SortingCanvas()) - order.begin();
+        };
+        EXPECT_LT(at(below), at(above))
+            << button->GetGameObject()->Name() << " draws over the view";
+
+        Engine::Vector3 corners[4];
+        button->GetGameObject()->GetRectTransform()->GetWorldCorners(corners);
+        Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        Engine::Vector2 tap = below->ViewMatrix().MultiplyPoint(centre).XY();
+        Engine::GameObject* hit = Engine::EventSystem::RaycastTop(tap);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->GetTransform()->IsChildOf(modal->GetTransform()))
+            << "a tap on " << button->GetGameObject()->Name() << " reaches " << hit->Name();
+    }
+
     void Shot(const std::string& name) {
         Step(2);
         ExpectTranslated(view->GetGameObject());
@@ -96,16 +126,21 @@ TEST_P(HudShotsTest, TheHudInPlayTheEvolutionTheResultAndTheOffer) {
     Line(0)->UpgradeButton()->Press();
     ASSERT_TRUE(view->UpgradeView()->IsShowing());
     Shot("evolution");
+    ExpectCovered(view->UpgradeView(), Line(0)->UpgradeButton());
+    ExpectCovered(view->UpgradeView(), Line(0)->CreateButton());
     view->UpgradeView()->Panels()[0].BTN_Upgrade->Press();
 
     Quarn::Stage::SkillSelectionManager::Instance().ShowSelectionSkillView();
     ASSERT_TRUE(Quarn::Stage::SkillSelectionManager::Instance().IsOfferOpen());
     Shot("offer");
+    ExpectCovered(Quarn::Stage::SkillSelectionManager::Instance().View(), Line(0)->CreateButton());
     Quarn::Stage::SkillSelectionManager::Instance().Release();
 
     view->EndStage();
     view->ShowResultPanel({Quarn::Stage::EResult::Victory, 1, 1234, 25, true});
     Shot("victory");
+    ExpectCovered(view->ResultView(), Line(0)->UpgradeButton());
+    ExpectCovered(view->ResultView(), Line(0)->CreateButton());
     view->ResultView()->Release();
     view->ResultView()->Init({});
     view->ShowResultPanel({Quarn::Stage::EResult::Defeat, 1, 310, 0, false});
