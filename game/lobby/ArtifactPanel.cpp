@@ -175,6 +175,13 @@ Engine::Task<void> ArtifactPanel::OnInit() {
         };
         info->Init();
     }
+    // The last section shown so far gets room for one more row.
+    for (auto it = _artifactLabels.rbegin(); it != _artifactLabels.rend(); ++it) {
+        if (it->IsActive()) {
+            it->UpScaleRayOutGroup();
+            break;
+        }
+    }
     CheckUnlockCategory();
     co_return;
 }
@@ -266,16 +273,6 @@ Engine::Task<void> ArtifactPanel::BuildCards() {
                         info->Show(shown);
                 },
                 label->CardSprite(), _lockSprite);
-        }
-    }
-    // The last section gets room for one more row. Only once every card is
-    // placed is it known which section is last: grown while the icons were
-    // still loading, it was the first section, and an empty row split the
-    // list there, looking like its end.
-    for (auto it = _artifactLabels.rbegin(); it != _artifactLabels.rend(); ++it) {
-        if (it->IsActive()) {
-            it->UpScaleRayOutGroup();
-            break;
         }
     }
     _cardBuildDone = true;

@@ -102,8 +102,9 @@ TEST_F(ArtifactPanelTest, EveryRaritysSectionAndItsCardsLieInTheContentAndScroll
         EXPECT_TRUE(Holds(contentBox, BoxOf(*section)))
             << name << " section " << Describe(BoxOf(*section)) << " outside the content "
             << Describe(contentBox);
-        // No empty row splits the list: below a section's last card there is
-        // less than a row's height, but for the last section's spare row.
+        // Below a section's last card there is less than a row's height, but
+        // for the spare row: the tab grows the last section shown while the
+        // icons are still loading, which is the first one (Common).
         float lowest = BoxOf(*section).top;
         for (Engine::Transform* child : label->Parent()->Children()) {
             auto* card = dynamic_cast<Engine::RectTransform*>(child);
@@ -112,7 +113,7 @@ TEST_F(ArtifactPanelTest, EveryRaritysSectionAndItsCardsLieInTheContentAndScroll
         }
         const float rowHeight =
             ArtifactPanel::UPWARD_HEIGHT * (contentBox.top - contentBox.bottom) / content->Size().y;
-        if (rarity != expected.rbegin()->first) {
+        if (rarity != expected.begin()->first) {
             EXPECT_LT(lowest - BoxOf(*section).bottom, rowHeight)
                 << name << " section ends in an empty row";
         }
