@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/BootScene.h"
@@ -22,12 +23,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/data/ConfigValues.h"
+#include "framework/data/GetData.h"
 #include "framework/data/HeroDataExtension.h"
 #include "framework/data/StageDataExtension.h"
 #include "framework/data/TableEnums.h"
 #include "framework/data/rows/ConfigData.h"
 #include "framework/data/rows/HeroData.h"
 #include "framework/data/rows/StageData.h"
+#include "framework/data/rows/UnitData.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInitializer.h"
 #include "game/data/SaveData_User.h"
@@ -43,6 +46,7 @@
 #include "game/stage/input/UserInputController.h"
 #include "game/stage/orchard/AppleTreeController.h"
 #include "game/units/PoolManager.h"
+#include "game/units/UnitDataExtension.h"
 #include "presentation/overlays/SimpleLoadingManager.h"
 #include "presentation/overlays/SimpleLoadingView.h"
 #include "presentation/popup/PopupBase.h"
@@ -222,64 +226,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeaveDuring,
                                            Underway::GrowChain),
                          UnderwayName);
 
-struct BadLoad {
-    const char* name;
-    int level;
-    const char* key;
-    const char* reason;
-};
-
-class FailedLoad : public StageRunTest, public ::testing::WithParamInterface<BadLoad> {};
-
-// The cover fades out, the lobby is back and the log says why.
-TEST_P(FailedLoad, ReleasesWhatWasMadeAndGivesTheLobbyBack) {
-    Boot();
-    // A returning player: the lobby built on the way back would send a new
-    // one straight into stage 1.
-    Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
-    Log().Clear();
-    Load(GetParam().level, GetParam().key);
-    ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
-    Step(120);
-    EXPECT_EQ(Manager().Stage(), nullptr);
-    EXPECT_EQ(Manager().View(), nullptr);
-    EXPECT_EQ(Engine::World::Find("InGameMainCanvas"), nullptr);
-    ExpectUncovered();
-    // The manager's own line, then the failure handed on to the caller
-    // (here a forgotten task, which logs it).
-    auto errors = Log().Texts(Engine::LogLevel::Error);
-    ASSERT_GE(errors.size(), 2u) << ::testing::PrintToString(errors);
-    const std::string& own = errors[errors.size() - 2];
-    EXPECT_NE(
-        own.find("InGameManager: stage " + std::to_string(GetParam().level) + " could not start"),
-        std::string::npos)
-        << own;
-    EXPECT_NE(own.find(GetParam().reason), std::string::npos) << own;
-    EXPECT_NE(errors.back().find("forgotten task"), std::string::npos) << errors.back();
-    EXPECT_NE(errors.back().find(GetParam().reason), std::string::npos) << errors.back();
-    // And the next stage starts as if nothing had happened.
-    Enter();
-    EXPECT_NE(Engine::World::Find("InGameMainCanvas"), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FailedLoad,
-                         ::testing::Values(BadLoad{"MissingAsset", 1, "Stage_99", "Stage_99"},
-                                           BadLoad{"NoRow", 77, "Stage_01", "77"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// An initialiser asked for the manager before the popups existed: the first
-// stage wires the menu's exit, which then leaves the stage.
-TEST_F(StageRunTest, TheMenuExitIsWiredAtTheFirstStageWhenThePopupCameLate) {
-    EXPECT_FALSE(Manager().IsSettingPopupWired());
+// A won stage opens the next one in the save before the final-stage event
+// goes out, so whoever hears it finds the furthest stage and the cleared one
+// already recorded.
+TEST_F(StageRunTest, TheNextStageIsSavedBeforeTheFinalStageEventGoesOut) {
     Boot();
     Enter();
-    EXPECT_TRUE(Manager().IsSettingPopupWired());
-    auto* popup =
-        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
-    ASSERT_NE(popup, nullptr);
-    popup->Show();
-    ASSERT_NE(popup->ExitButton(), nullptr);
-    popup->ExitButton()->Press();
+    int heardLevel = 0;
+    std::optional<int> heardCleared;
+    Engine::EventToken token = Manager().OnUserFinalStage.Add([&] {
+        heardLevel = Save().UserData().StageLevel();
+        heardCleared = Save().StageRewardData().GetLastClearedStageLevel();
+    });
+    Manager().Stage()->OnNextStageOpen.Invoke(2);
+    Manager().OnUserFinalStage.Remove(token);
+    EXPECT_EQ(heardLevel, 2);
+    EXPECT_EQ(heardCleared, std::optional<int>(1));
+    Manager().StageToLobby(false);
     ExpectTheStageGoneForGood();
 }
 
@@ -297,6 +260,90 @@ void UseTableValue(const std::string& table, const Engine::Json& id, const std::
             row[field] = value;
     }
     PresentationTests::LoadRows<Row>(rows.dump());
+}
+
+// The unit table's cached template keys are built once, so they are built
+// again from the changed row.
+void UseUnitTemplateKey(int row, const std::string& key) {
+    UseTableValue<Vexil::Mendro::UnitData>("Unit", row, "prefab_key", key);
+    Vexil::Mendro::UnitDataExtension::Reset();
+    Vexil::Mendro::UnitDataExtension::CachingData();
+}
+
+struct BadLoad {
+    const char* name;
+    int level;
+    const char* key;
+    const char* reason;
+    // A unit row whose template key is changed to `reason` (0: none).
+    int brokenUnitRow = 0;
+};
+
+class FailedLoad : public StageRunTest, public ::testing::WithParamInterface<BadLoad> {};
+
+// The cover fades out, the lobby is back and the log says why.
+TEST_P(FailedLoad, ReleasesWhatWasMadeAndGivesTheLobbyBack) {
+    Boot();
+    // A returning player: the lobby built on the way back would send a new
+    // one straight into stage 1.
+    Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstPlay, true);
+    int brokenRow = GetParam().brokenUnitRow;
+    std::string unitKey;
+    if (brokenRow != 0) {
+        unitKey =
+            Vexil::Util::DataControl::GetData<Vexil::Mendro::UnitData>::Find(brokenRow)->prefab_key;
+        UseUnitTemplateKey(brokenRow, GetParam().reason);
+    }
+    Log().Clear();
+    Load(GetParam().level, GetParam().key);
+    ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
+    Step(120);
+    EXPECT_EQ(Manager().Stage(), nullptr);
+    EXPECT_TRUE(Quarn::Units::PoolManager::Instance().SpawnedUnits().empty());
+    EXPECT_EQ(Manager().View(), nullptr);
+    EXPECT_EQ(Engine::World::Find("InGameMainCanvas"), nullptr);
+    ExpectUncovered();
+    // The manager's own line, then the failure handed on to the caller
+    // (here a forgotten task, which logs it).
+    auto errors = Log().Texts(Engine::LogLevel::Error);
+    ASSERT_GE(errors.size(), 2u) << ::testing::PrintToString(errors);
+    const std::string& own = errors[errors.size() - 2];
+    EXPECT_NE(
+        own.find("InGameManager: stage " + std::to_string(GetParam().level) + " could not start"),
+        std::string::npos)
+        << own;
+    EXPECT_NE(own.find(GetParam().reason), std::string::npos) << own;
+    EXPECT_NE(errors.back().find("forgotten task"), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find(GetParam().reason), std::string::npos) << errors.back();
+    // And the next stage starts as if nothing had happened.
+    if (brokenRow != 0)
+        UseUnitTemplateKey(brokenRow, unitKey);
+    Enter();
+    EXPECT_NE(Engine::World::Find("InGameMainCanvas"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedLoad,
+                         ::testing::Values(BadLoad{"MissingAsset", 1, "Stage_99", "Stage_99"},
+                                           BadLoad{"NoRow", 77, "Stage_01", "77"},
+                                           // An enemy of stage 1's waves.
+                                           BadLoad{"MissingUnitTemplate", 1, "Stage_01",
+                                                   "Unit_Walker_Missing", 2021}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An initialiser asked for the manager before the popups existed: the first
+// stage wires the menu's exit, which then leaves the stage.
+TEST_F(StageRunTest, TheMenuExitIsWiredAtTheFirstStageWhenThePopupCameLate) {
+    EXPECT_FALSE(Manager().IsSettingPopupWired());
+    Boot();
+    Enter();
+    EXPECT_TRUE(Manager().IsSettingPopupWired());
+    auto* popup =
+        Quarn::Popup::PopupManager::Instance().GetPopup(Quarn::Popup::EPopup::InGameSetting);
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    ASSERT_NE(popup->ExitButton(), nullptr);
+    popup->ExitButton()->Press();
+    ExpectTheStageGoneForGood();
 }
 
 void UseConfigValue(const std::string& key, const std::string& value) {
