@@ -29,11 +29,6 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _onEnableCalled && !_pendingDestroy && _gameObject != nullptr &&
-           _gameObject->ActiveInHierarchy();
-}
-
 CancellationToken Component::DestroyCancellationToken() {
     if (!_destroySource)
         _destroySource = std::make_unique<CancellationTokenSource>();

@@ -4,6 +4,7 @@
 // frame Update and LateUpdate; OnDisable when disabled or deactivated; and
 // OnDestroy at the end of the frame in which it was destroyed.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -30,7 +31,10 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const {
+        return _enabled && _onEnableCalled && !_pendingDestroy && _gameObject != nullptr &&
+               _gameObject->ActiveInHierarchy();
+    }
     bool IsPendingDestroy() const { return _pendingDestroy; }
 
     template <class T>
@@ -69,11 +73,44 @@ public:
 
     size_t WorldIndex() const { return _worldIndex; }
 
+    // Whether T, or a class between it and Component, declares Start,
+    // Update or LateUpdate. One hidden from here or overloaded counts as
+    // declared.
+    template <class T>
+    static constexpr bool DeclaresFrameHooks() {
+        return !KeepsBaseHook<T>(0) || !KeepsBaseHook<T>(1) || !KeepsBaseHook<T>(2);
+    }
+    // Called where a component is built, with its exact type: the frame
+    // loop passes over one that declares no frame hooks.
+    template <class T>
+    void BuiltAs() {
+        _frameHooks = DeclaresFrameHooks<T>();
+    }
+    bool TakesFrameHooks() const { return _frameHooks; }
+    bool HasStarted() const { return _started; }
+
 private:
     friend class GameObject;
     friend class World;
 
+    template <class T>
+    static constexpr bool KeepsBaseHook(int hook) {
+        using Base = void (Component::*)();
+        if (hook == 0) {
+            if constexpr (requires { &T::Start; })
+                return std::is_same_v<decltype(&T::Start), Base>;
+        } else if (hook == 1) {
+            if constexpr (requires { &T::Update; })
+                return std::is_same_v<decltype(&T::Update), Base>;
+        } else {
+            if constexpr (requires { &T::LateUpdate; })
+                return std::is_same_v<decltype(&T::LateUpdate), Base>;
+        }
+        return false;
+    }
+
     GameObject* _gameObject = nullptr;
+    bool _frameHooks = true;  // until built as a type known to have none
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

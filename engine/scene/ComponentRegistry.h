@@ -120,7 +120,11 @@ public:
         info.name = std::move(name);
         info.type = typeid(T);
         if constexpr (std::is_default_constructible_v<T>) {
-            info.create = [] { return std::unique_ptr<Component>(new T()); };
+            info.create = [] {
+                auto made = std::make_unique<T>();
+                made->template BuiltAs<T>();
+                return std::unique_ptr<Component>(std::move(made));
+            };
         }
         _info = &ComponentRegistry::Add(std::move(info));
     }

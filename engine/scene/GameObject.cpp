@@ -20,12 +20,13 @@ RectTransform* GameObject::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(_transform);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* go = this; go != nullptr; go = go->Parent()) {
-        if (!go->_activeSelf)
-            return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    GameObject* parent = Parent();
+    _activeInHierarchy = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
+    if (_transform == nullptr)
+        return;
+    for (Transform* child : _transform->Children())
+        child->GetGameObject()->RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::Parent() const {
@@ -45,6 +46,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active)
         return;
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     World::RefreshActivation(this);
 }
 
@@ -62,8 +64,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
             asTransform->CopyPoseFrom(*old);
             asTransform->_parent = old->_parent;
             asTransform->_children = old->_children;
-            for (Transform* child : asTransform->_children)
+            for (Transform* child : asTransform->_children) {
                 child->_parent = asTransform;
+                child->Moved();
+            }
             if (old->_parent) {
                 for (auto& sibling : old->_parent->_children) {
                     if (sibling == old)

@@ -26,7 +26,9 @@ public:
     RectTransform* GetRectTransform() const;
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date whenever this object or an ancestor is switched or
+    // moved to another parent; the frame loop asks it for every component.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
@@ -40,7 +42,9 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        made->template BuiltAs<T>();
+        return static_cast<T*>(Attach(std::move(made)));
     }
     // Adds an already built component (used by templates and the registry).
     Component* Attach(std::unique_ptr<Component> component);
@@ -112,10 +116,13 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
     template <class F>
     bool VisitImpl(bool includeInactive, F& visitor) const;
+    // Recomputes the cached activity of this object and its descendants.
+    void RefreshActiveInHierarchy();
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
     bool _keepAcrossScenes = false;
     int _layer = 0;

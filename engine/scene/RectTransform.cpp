@@ -2,6 +2,9 @@
 
 namespace Engine {
 
+// A transform is built as one without frame hooks; this one must stay so.
+static_assert(!Component::DeclaresFrameHooks<RectTransform>());
+
 Rect RectTransform::ParentRect(bool& hasParentRect) const {
     auto* parent = dynamic_cast<const RectTransform*>(Parent());
     hasParentRect = parent != nullptr;

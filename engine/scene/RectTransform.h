@@ -7,6 +7,7 @@ namespace Engine {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+    RectTransform() { NeverCache(); }
     const char* TypeName() const override { return "RectTransform"; }
 
     Vector2 AnchorMin() const { return _anchorMin; }

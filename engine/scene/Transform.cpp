@@ -7,14 +7,42 @@
 
 namespace Engine {
 
+void Transform::Moved() {
+    _localValid = false;
+    if (!_worldValid)
+        return;  // nothing below holds a matrix either
+    _worldValid = false;
+    for (Transform* child : _children)
+        child->Moved();
+}
+
 Matrix4x4 Transform::LocalMatrix() const {
-    return Matrix4x4::TRS(LocalPosition(), _localRotation, _localScale);
+    if (_localValid)
+        return _localMatrix;
+    Matrix4x4 m = Matrix4x4::TRS(LocalPosition(), _localRotation, _localScale);
+    if (_cacheable) {
+        _localMatrix = m;
+        _localValid = true;
+    }
+    return m;
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    if (_worldValid)
+        return _worldMatrix;
+    // The parent's first, so that this one may be kept.
+    bool keep = _cacheable;
+    if (keep && _parent != nullptr) {
+        _parent->LocalToWorldMatrix();
+        keep = _parent->_worldValid;
+    }
     Matrix4x4 m = LocalMatrix();
     for (const Transform* p = _parent; p != nullptr; p = p->_parent)
         m = p->LocalMatrix() * m;
+    if (keep) {
+        _worldMatrix = m;
+        _worldValid = true;
+    }
     return m;
 }
 
@@ -77,13 +105,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         World::AddRoot(go);
     }
+    Moved();
+    go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        _localScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                       div(worldScale.z, parentScale.z)};
+        SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                       div(worldScale.z, parentScale.z)});
     }
     for (auto& c : go->Components()) {
         Component* comp = c.get();
@@ -166,8 +196,8 @@ std::string Transform::HierarchyPath() const {
 
 void Transform::CopyPoseFrom(const Transform& other) {
     SetLocalPosition(other.LocalPosition());
-    _localRotation = other._localRotation;
-    _localScale = other._localScale;
+    PlaceRotation(other._localRotation);
+    SetLocalScale(other._localScale);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale in a parent-child hierarchy.
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,25 +12,36 @@ namespace Engine {
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    // Transforms have no frame hooks: the frame loop passes them by.
+    Transform() { BuiltAs<Transform>(); }
     const char* TypeName() const override { return "Transform"; }
 
     virtual Vector3 LocalPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        if (Changes(_localPosition, position)) {
+            _localPosition = position;
+            Moved();
+        }
+    }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) { PlaceRotation(rotation.Normalized()); }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { PlaceRotation(Quaternion::Euler(degrees)); }
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        if (Changes(_localScale, scale)) {
+            _localScale = scale;
+            Moved();
+        }
+    }
     Vector3 LossyScale() const;
 
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -68,11 +80,45 @@ protected:
     friend class World;
     friend class GameObject;
 
+    // A value counts as changed unless it is the same bit for bit, so that
+    // a cached matrix is always the one the new values would give.
+    template <class V>
+    static bool Changes(const V& was, const V& now) {
+        return std::memcmp(&was, &now, sizeof(V)) != 0;
+    }
+    void PlaceRotation(Quaternion rotation) {
+        if (Changes(_localRotation, rotation)) {
+            _localRotation = rotation;
+            Moved();
+        }
+    }
+    // This transform's own values or its place in the hierarchy changed:
+    // the cached matrices below it no longer hold.
+    void Moved();
+    // A rectangle's place follows its parent's size, which changes without
+    // telling its children; neither it nor anything below it is cached.
+    void NeverCache() {
+        _cacheable = false;
+        Moved();
+    }
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+
+private:
+    // Units read their places many times a frame and move once, so the
+    // matrices are kept until something above them moves. Each is the very
+    // product the walk up the hierarchy gives (same order, same floats).
+    // One is kept only while its parent's is: a transform without a cached
+    // matrix has none cached below it.
+    mutable Matrix4x4 _localMatrix;
+    mutable Matrix4x4 _worldMatrix;
+    mutable bool _localValid = false;
+    mutable bool _worldValid = false;
+    bool _cacheable = true;
 };
 
 }  // namespace Engine

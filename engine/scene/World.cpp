@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <unordered_map>
 
@@ -17,6 +18,13 @@ struct WorldState {
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
     std::vector<GameObject*> roots;
     std::vector<Component*> components;  // creation order; null where destroyed
+    // Bits by index into `components`, so that the frame loop visits only
+    // the components that may take a hook, in the same order: `enabled`
+    // holds every one whose OnEnable ran and that has frame hooks,
+    // `unstarted` those of them not yet started. A bit may be set for one
+    // that no longer qualifies; the loop checks each one it visits.
+    std::vector<uint64_t> enabled;
+    std::vector<uint64_t> unstarted;
     std::vector<GameObject*> pendingObjects;
     std::vector<Component*> pendingComponents;
     std::string sceneName = "Boot";
@@ -28,10 +36,62 @@ WorldState& State() {
     return state;
 }
 
+void SetBit(std::vector<uint64_t>& bits, size_t index) {
+    bits[index / 64] |= uint64_t{1} << (index % 64);
+}
+
+void ClearBit(std::vector<uint64_t>& bits, size_t index) {
+    if (index / 64 < bits.size())
+        bits[index / 64] &= ~(uint64_t{1} << (index % 64));
+}
+
+// Calls `visit` for each index below `count` whose bit is set, in order.
+// The bits are read as the walk reaches them, so a hook that sets or
+// clears one further on is seen, as a walk over every index would.
+template <class Visit>
+void ForEachSet(const std::vector<uint64_t>& bits, size_t count, Visit&& visit) {
+    size_t i = 0;
+    while (i < count) {
+        size_t word = i / 64;
+        uint64_t ahead = bits[word] >> (i % 64);
+        if (ahead == 0) {
+            i = (word + 1) * 64;
+            continue;
+        }
+        i += static_cast<size_t>(std::countr_zero(ahead));
+        if (i >= count)
+            break;
+        visit(i);
+        ++i;
+    }
+}
+
+bool Registered(const Component* c) {
+    const auto& list = State().components;
+    return c->WorldIndex() < list.size() && list[c->WorldIndex()] == c;
+}
+
+void NoteEnabled(Component* c) {
+    if (!c->TakesFrameHooks() || !Registered(c))
+        return;
+    SetBit(State().enabled, c->WorldIndex());
+    if (!c->HasStarted())
+        SetBit(State().unstarted, c->WorldIndex());
+}
+
+void NoteDisabled(Component* c) {
+    if (!Registered(c))
+        return;
+    ClearBit(State().enabled, c->WorldIndex());
+    ClearBit(State().unstarted, c->WorldIndex());
+}
+
 void UnregisterImpl(Component* c) {
     auto& list = State().components;
-    if (c->WorldIndex() < list.size() && list[c->WorldIndex()] == c)
+    if (Registered(c)) {
+        NoteDisabled(c);
         list[c->WorldIndex()] = nullptr;
+    }
     State().compactNeeded = true;
 }
 
@@ -49,12 +109,10 @@ void FinishComponent(Component* c) {
 
 }  // namespace
 
-void World::InvokeHook(Component* c, const char* hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(c->TypeName()) + "." + hook + " failed: " + e.what());
-    } catch (...) {
+void World::ReportHookFailure(Component* c, const char* hook, const char* what) {
+    if (what != nullptr) {
+        Log::Error(std::string(c->TypeName()) + "." + hook + " failed: " + what);
+    } else {
         Log::Error(std::string(c->TypeName()) + "." + hook + " failed.");
     }
 }
@@ -78,8 +136,16 @@ void World::Unregister(Component* component) {
 }
 
 void World::Register(Component* component) {
-    component->_worldIndex = State().components.size();
-    State().components.push_back(component);
+    auto& state = State();
+    component->_worldIndex = state.components.size();
+    state.components.push_back(component);
+    size_t words = state.components.size() / 64 + 1;
+    if (state.enabled.size() < words) {
+        state.enabled.resize(words, 0);
+        state.unstarted.resize(words, 0);
+    }
+    if (component->_onEnableCalled)
+        NoteEnabled(component);
 }
 
 void World::ActivateComponent(Component* c) {
@@ -93,6 +159,7 @@ void World::ActivateComponent(Component* c) {
     // Awake may have deactivated the object or disabled the component.
     if (c->_enabled && !c->_onEnableCalled && go->ActiveInHierarchy() && !c->_pendingDestroy) {
         c->_onEnableCalled = true;
+        NoteEnabled(c);
         InvokeHook(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -101,6 +168,7 @@ void World::DeactivateComponent(Component* c) {
     if (!c->_onEnableCalled)
         return;
     c->_onEnableCalled = false;
+    NoteDisabled(c);
     RoutineRunner::StopAll(c);
     InvokeHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -124,31 +192,33 @@ void World::RefreshActivation(GameObject* root) {
 }
 
 void World::RunUpdate() {
-    auto& list = State().components;
+    auto& state = State();
+    auto& list = state.components;
     size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
+    ForEachSet(state.unstarted, n, [&](size_t i) {
         Component* c = list[i];
         if (c && !c->_started && c->IsActiveAndEnabled()) {
             c->_started = true;
+            ClearBit(state.unstarted, i);
             InvokeHook(c, "Start", [c] { c->Start(); });
         }
-    }
-    for (size_t i = 0; i < n; ++i) {
+    });
+    ForEachSet(state.enabled, n, [&](size_t i) {
         Component* c = list[i];
         if (c && c->_started && c->IsActiveAndEnabled())
             InvokeHook(c, "Update", [c] { c->Update(); });
-    }
+    });
 }
 
 void World::RunLateUpdate() {
-    auto& list = State().components;
+    auto& state = State();
+    auto& list = state.components;
     size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
+    ForEachSet(state.enabled, n, [&](size_t i) {
         Component* c = list[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) {
+        if (c && c->_started && c->IsActiveAndEnabled())
             InvokeHook(c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    });
 }
 
 void World::Broadcast(const std::function<void(Component&)>& deliver) {
@@ -209,6 +279,8 @@ void World::DestroyNow(GameObject* object) {
         auto& siblings = t->_parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
         t->_parent = nullptr;
+        t->Moved();
+        object->RefreshActiveInHierarchy();
     } else {
         RemoveRoot(object);
     }
@@ -254,8 +326,13 @@ void World::ProcessDestroyed() {
     if (state.compactNeeded) {
         auto& list = state.components;
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-        for (size_t i = 0; i < list.size(); ++i)
+        std::fill(state.enabled.begin(), state.enabled.end(), 0);
+        std::fill(state.unstarted.begin(), state.unstarted.end(), 0);
+        for (size_t i = 0; i < list.size(); ++i) {
             list[i]->_worldIndex = i;
+            if (list[i]->_onEnableCalled)
+                NoteEnabled(list[i]);
+        }
         state.compactNeeded = false;
     }
 }
@@ -324,6 +401,8 @@ void World::Clear() {
     state.pendingObjects.clear();
     state.pendingComponents.clear();
     state.components.clear();
+    state.enabled.clear();
+    state.unstarted.clear();
     state.owned.clear();
     state.roots.clear();
     state.compactNeeded = false;

@@ -1,5 +1,6 @@
 #pragma once
 // Owns every scene object and runs their hooks in the frame's fixed order.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,8 +48,22 @@ public:
     static void AddRoot(GameObject* object, int index = -1);
     static void RemoveRoot(GameObject* object);
     static std::vector<GameObject*>& MutableRoots();
-    static void InvokeHook(Component* component, const char* hook,
-                           const std::function<void()>& call);
+    // Runs a hook; what it throws is logged and the frame goes on. A
+    // template, so that the per-frame hooks are called without a
+    // std::function in between.
+    template <class F>
+    static void InvokeHook(Component* component, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportHookFailure(component, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(component, hook, nullptr);
+        }
+    }
+
+private:
+    static void ReportHookFailure(Component* component, const char* hook, const char* what);
 };
 
 }  // namespace Engine
