@@ -9,6 +9,11 @@
 //
 // Nothing here depends on where objects sit in memory: the pairs found do
 // not depend on the sweep's order, and the changes come out by slot.
+//
+// Most colliders stand still from one step to the next (those fighting),
+// and a pair of two that did not change at all touches as it did: only the
+// pairs with a collider that moved, turned, resized or was refiltered are
+// tested again.
 #include <cstdint>
 #include <vector>
 
@@ -48,12 +53,23 @@ public:
     bool Touching(uint32_t a, uint32_t b) const;
 
 private:
+    // What a slot's pairs were last found from.
+    struct Seen {
+        ColliderGeometry geometry;
+        uint32_t layerBit = 0;
+        uint32_t layerMask = 0;
+        uint64_t bodyId = 0;
+        bool trigger = false;
+        bool moving = false;
+        bool valid = false;  // false: test all its pairs again
+    };
     struct Item {
         float lo = 0.0f;  // bounds along the sweep's axis
         float hi = 0.0f;
         float crossLo = 0.0f;  // and across it
         float crossHi = 0.0f;
         uint32_t index = 0;  // into the shapes
+        uint32_t slot = 0;
         uint32_t layerBit = 0;
         uint32_t layerMask = 0;
         uint8_t flags = 0;
@@ -61,6 +77,11 @@ private:
     };
 
     void Grow(uint32_t slots);
+    // Notes the shape as seen now; true when anything its pairs depend on
+    // differs from the last time.
+    bool Changed(const Shape& shape);
+    // Takes the slot's pairs out of the matrix being built.
+    void Forget(uint32_t slot);
     uint64_t* Row(std::vector<uint64_t>& bits, uint32_t slot) {
         return bits.data() + static_cast<size_t>(slot) * _words;
     }
@@ -75,6 +96,7 @@ private:
     std::vector<uint64_t> _touching;  // the symmetric matrix in force
     std::vector<uint64_t> _next;      // the one an update builds
     std::vector<Item> _items;
+    std::vector<Seen> _seen;  // by slot
 };
 
 }  // namespace Engine

@@ -1,15 +1,20 @@
 // The pairs that touch in a crowd, checked against every pair compared one
 // by one: boxes upright and turned, circles, layers that meet and layers
 // that do not, bodies and none, moving, resizing, and switched off and on
-// again (so that the world's places for colliders are handed out anew).
+// again (so that the world's places for colliders are handed out anew),
+// and moved to other layers. Once with most of the crowd moving each step,
+// and once with few, where the pairs of those standing are kept from the
+// step before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/ContactQueue.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -82,10 +87,15 @@ protected:
         return out;
     }
 
+    void Run(float movingShare, std::set<Pair>& open, size_t& peak);
+
     std::vector<Member> crowd;
 };
 
-TEST_F(CrowdContactTest, TheOpenPairsAreExactlyThePairsThatTouch) {
+// Builds the crowd, then steps it with `movingShare` of it moving each
+// step, checking the open pairs after every step. `open` ends as the pairs
+// open after the last step, `peak` the most open after any.
+void CrowdContactTest::Run(float movingShare, std::set<Pair>& open, size_t& peak) {
     using T = RigidbodyType2D;
     const char* layers[] = {"Agent", "Agent", "Agent", "Default", "UI", "BaseCamp"};
     Dice dice;
@@ -109,10 +119,11 @@ TEST_F(CrowdContactTest, TheOpenPairsAreExactlyThePairsThatTouch) {
         }
         crowd.push_back({c, o.trigger, o.body && o.bodyType != T::Static});
     }
-    std::set<Pair> open;
+    open.clear();
+    peak = 0;
     for (int step = 0; step < 40; ++step) {
         for (Member& m : crowd) {
-            if (dice.Chance(0.6f)) {
+            if (dice.Chance(movingShare)) {
                 Vector3 p = m.collider->GetTransform()->Position();
                 MoveTo(m.collider, {p.x + dice.Range(-0.6f, 0.6f), p.y + dice.Range(-0.6f, 0.6f)});
             }
@@ -127,13 +138,29 @@ TEST_F(CrowdContactTest, TheOpenPairsAreExactlyThePairsThatTouch) {
             }
             if (auto* box = dynamic_cast<BoxCollider2D*>(m.collider); box && dice.Chance(0.05f))
                 box->size = {dice.Range(0.3f, 6.0f), dice.Range(0.3f, 7.0f)};
+            if (dice.Chance(0.02f))
+                m.collider->GetGameObject()->SetLayer(LayerMask::NameToLayer(layers[step % 6]));
         }
         Step();
         Fold(open);
         ASSERT_EQ(open, Expected()) << "step " << step;
         ASSERT_EQ(PhysicsWorld::Contacts().OpenCount() * 2, open.size()) << "step " << step;
+        peak = std::max(peak, open.size());
     }
+}
+
+TEST_F(CrowdContactTest, TheOpenPairsAreExactlyThePairsThatTouch) {
+    std::set<Pair> open;
+    size_t peak = 0;
+    Run(0.6f, open, peak);
     EXPECT_GT(open.size(), 40u) << "the crowd is dense enough to mean something";
+}
+
+TEST_F(CrowdContactTest, ThePairsOfThoseStandingStillHoldAsTheOthersMove) {
+    std::set<Pair> open;
+    size_t peak = 0;
+    Run(0.15f, open, peak);
+    EXPECT_GT(peak, 40u) << "the crowd is dense enough to mean something";
 }
 
 }  // namespace
