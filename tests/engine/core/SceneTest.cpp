@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,149 @@ TEST_F(SceneTest, RectTransformLaysOutInsideItsParent) {
     EXPECT_EQ(rt->GetRect(), Engine::Rect(-520, -200, 1040, 200));
     // The parent's rect is centred on its pivot: its top edge is at +960.
     EXPECT_EQ(rt->LocalPosition(), Engine::Vector3(0, 940, 0));
+}
+
+// The place as the walk up the hierarchy gives it, with nothing kept.
+Engine::Vector3 WalkedPosition(const Engine::Transform* t) {
+    const Engine::Transform* p = t->Parent();
+    if (p == nullptr)
+        return t->LocalPosition();
+    auto local = [](const Engine::Transform* x) {
+        return Engine::Matrix4x4::TRS(x->LocalPosition(), x->LocalRotation(), x->LocalScale());
+    };
+    Engine::Matrix4x4 m = local(p);
+    for (const Engine::Transform* q = p->Parent(); q != nullptr; q = q->Parent())
+        m = local(q) * m;
+    return m.MultiplyPoint(t->LocalPosition());
+}
+
+// Kept places must follow every change above them, to the last bit.
+TEST_F(SceneTest, AKeptPlaceFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        bool rect;
+        std::function<void(Engine::Transform* root, Engine::Transform* mid,
+                           Engine::Transform* other)>
+            change;
+    };
+    const Case cases[] = {
+        {"root moved", false,
+         [](auto* root, auto*, auto*) {
+             root->SetPosition({3.3f, -1.7f, 0});
+         }},
+        {"middle turned", false,
+         [](auto*, auto* mid, auto*) {
+             mid->SetLocalEulerAngles({0, 0, 37.5f});
+         }},
+        {"root scaled", false,
+         [](auto* root, auto*, auto*) {
+             root->SetLocalScale({-1, 2.5f, 1});
+         }},
+        {"middle moved to another parent", false,
+         [](auto*, auto* mid, auto* other) { mid->SetParent(other, false); }},
+        {"middle taken out", false, [](auto*, auto* mid, auto*) { mid->SetParent(nullptr, true); }},
+        {"rectangle root resized", true,
+         [](auto* root, auto*, auto*) {
+             static_cast<Engine::RectTransform*>(root)->SetDrivenSize({300, 500});
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* root = Engine::GameObject::Create("root", c.rect)->GetTransform();
+        auto* other = Engine::GameObject::Create("other")->GetTransform();
+        auto* mid = Engine::GameObject::Create("mid", c.rect)->GetTransform();
+        auto* leaf = Engine::GameObject::Create("leaf")->GetTransform();
+        if (c.rect) {
+            static_cast<Engine::RectTransform*>(root)->SetDrivenSize({100, 200});
+            static_cast<Engine::RectTransform*>(mid)->SetAnchorMin({1, 1});
+            static_cast<Engine::RectTransform*>(mid)->SetAnchorMax({1, 1});
+        }
+        other->SetPosition({-5, 8, 0});
+        other->SetLocalEulerAngles({0, 0, 90});
+        mid->SetParent(root, false);
+        leaf->SetParent(mid, false);
+        root->SetPosition({1, 2, 0});
+        root->SetLocalEulerAngles({0, 0, 20});
+        mid->SetLocalPosition({0.5f, 0.25f, 0});
+        leaf->SetLocalPosition({0.1f, 0.7f, 0});
+        // Read first, so that whatever may be kept is.
+        EXPECT_EQ(leaf->Position(), WalkedPosition(leaf)) << c.name;
+        c.change(root, mid, other);
+        EXPECT_EQ(leaf->Position(), WalkedPosition(leaf)) << c.name;
+        EXPECT_EQ(mid->Position(), WalkedPosition(mid)) << c.name;
+        leaf->SetLocalPosition({-0.3f, 0.2f, 0});
+        EXPECT_EQ(leaf->Position(), WalkedPosition(leaf)) << c.name;
+        Engine::DestroyImmediate(root->GetGameObject());
+        Engine::DestroyImmediate(other->GetGameObject());
+        if (mid->Parent() == nullptr)
+            Engine::DestroyImmediate(mid->GetGameObject());
+    }
+}
+
+TEST_F(SceneTest, ActivityFollowsTheAncestorsAndANewParent) {
+    auto* off = Engine::GameObject::Create("off");
+    auto* on = Engine::GameObject::Create("on");
+    auto* child = Engine::GameObject::Create("child");
+    auto* grandchild = Engine::GameObject::Create("grandchild");
+    off->SetActive(false);
+    grandchild->GetTransform()->SetParent(child->GetTransform());
+    child->GetTransform()->SetParent(off->GetTransform());
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    child->GetTransform()->SetParent(on->GetTransform());
+    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+    on->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    grandchild->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+    on->SetActive(true);
+    child->SetActive(false);
+    EXPECT_TRUE(on->ActiveInHierarchy());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+// A component switched on by another's Update is updated in the same frame
+// when it comes later in creation order, and not before the next when it
+// came first or has not started yet.
+TEST_F(SceneTest, AComponentSwitchedOnDuringUpdateIsUpdatedWhenItsTurnComes) {
+    class Switcher : public Engine::Component {
+    public:
+        Engine::Component* target = nullptr;
+        void Update() override {
+            if (target != nullptr)
+                target->SetEnabled(true);
+            target = nullptr;
+        }
+    };
+    struct Case {
+        bool targetFirst;
+        bool targetStarted;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {false, true, {"t:OnEnable", "t:Update", "t:LateUpdate"}},
+        {true, true, {"t:OnEnable", "t:LateUpdate"}},
+        {false, false, {"t:OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        auto* go = Engine::GameObject::Create("a");
+        Hooked* target = nullptr;
+        if (c.targetFirst)
+            target = go->AddComponent<Hooked>();
+        auto* switcher = go->AddComponent<Switcher>();
+        if (!c.targetFirst)
+            target = go->AddComponent<Hooked>();
+        target->tag = "t";
+        if (!c.targetStarted)
+            target->SetEnabled(false);
+        Step();
+        target->SetEnabled(false);
+        hooks.clear();
+        switcher->target = target;
+        Step();
+        EXPECT_EQ(hooks, c.expected) << c.targetFirst << c.targetStarted;
+        Engine::DestroyImmediate(go);
+        hooks.clear();
+    }
 }
 
 }  // namespace
