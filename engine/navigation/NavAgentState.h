@@ -39,6 +39,10 @@ struct NavAgentState {
     float corners[MAX_CORNERS * 3] = {};
     int cornerCount = 0;
     float pathLength = std::numeric_limits<float>::infinity();  // along the corners
+    // The corners and length were found from the corridor and place as they
+    // are; whatever changes either clears it. Most of a fight stands still,
+    // and finding the corners again would give the same.
+    bool cornersFresh = false;
 
     bool Placed() const { return data != nullptr; }
     float Remaining() const {

@@ -34,6 +34,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     NavigationSystem::RemoveAgent(this);
     ResetPath();
+    _state->cornersFresh = false;
     _state->data.reset();
     _state->velocity = {};
 }
@@ -104,6 +105,7 @@ void NavMeshAgent::ResetPath() {
     st.hasPath = false;
     st.status = NavMeshPathStatus::PathInvalid;
     st.cornerCount = 0;
+    st.cornersFresh = false;
     st.gap = 0.0f;
 }
 

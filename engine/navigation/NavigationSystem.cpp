@@ -103,6 +103,7 @@ void WriteTransform(NavMeshAgent& agent) {
 void MoveAlong(NavAgentState& st, Vector2 to) {
     float p[3];
     NavMeshData::ToDetour(to, p);
+    st.cornersFresh = false;
     st.corridor.movePosition(p, st.data->Query(), st.data->Filter());
     st.position = NavMeshData::FromDetour(st.corridor.getPos());
 }
@@ -241,6 +242,7 @@ void NavigationSystem::Update(float deltaTime) {
 bool NavigationSystem::Place(NavMeshAgent& agent, Vector2 near) {
     NavAgentState& st = agent.State();
     NavMeshSurface* surface = SurfaceFor(near);
+    st.cornersFresh = false;
     st.data.reset();
     st.hasPath = false;
     st.cornerCount = 0;
@@ -265,6 +267,7 @@ bool NavigationSystem::Place(NavMeshAgent& agent, Vector2 near) {
 
 bool NavigationSystem::Aim(NavMeshAgent& agent, Vector3 target) {
     NavAgentState& st = agent.State();
+    st.cornersFresh = false;
     st.hasTarget = true;
     st.requested = target;
     if (!st.Placed()) {
@@ -299,6 +302,7 @@ bool NavigationSystem::Aim(NavMeshAgent& agent, Vector3 target) {
 
 void NavigationSystem::Replan(NavMeshAgent& agent) {
     NavAgentState& st = agent.State();
+    st.cornersFresh = false;
     st.pending = false;
     st.hasPath = false;
     st.gap = 0.0f;
@@ -330,8 +334,12 @@ void NavigationSystem::Replan(NavMeshAgent& agent) {
 void NavigationSystem::RefreshCorners(NavAgentState& st) {
     if (!st.Placed() || !st.hasPath) {
         st.cornerCount = 0;
+        st.cornersFresh = false;
         return;
     }
+    if (st.cornersFresh)
+        return;
+    st.cornersFresh = true;
     unsigned char flags[NavAgentState::MAX_CORNERS];
     dtPolyRef polys[NavAgentState::MAX_CORNERS];
     st.cornerCount = st.corridor.findCorners(st.corners, flags, polys, NavAgentState::MAX_CORNERS,
