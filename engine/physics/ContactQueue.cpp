@@ -84,10 +84,13 @@ void ContactQueue::DeliverToSide(bool enter, const ContactSide& self, const Cont
     if (go == nullptr || go->IsPendingDestroy())
         return;
     // A snapshot: a callback may add or destroy components of the object.
+    // Those whose type declares no trigger hook would do nothing with it.
     // Delivery never nests, so one scratch list serves.
     _targets.clear();
-    for (const auto& c : go->Components())
-        _targets.emplace_back(c.get());
+    for (const auto& c : go->Components()) {
+        if (c->TakesTriggerHooks())
+            _targets.emplace_back(c.get());
+    }
     Collider2D* otherCollider = other.collider.Get();
     for (const Ref<Component>& ref : _targets) {
         Component* c = ref.Get();

@@ -80,13 +80,28 @@ public:
     static constexpr bool DeclaresFrameHooks() {
         return !KeepsBaseHook<T>(0) || !KeepsBaseHook<T>(1) || !KeepsBaseHook<T>(2);
     }
+    // Likewise for OnTriggerEnter2D and OnTriggerExit2D.
+    template <class T>
+    static constexpr bool DeclaresTriggerHooks() {
+        using Base = void (Component::*)(Collider2D*);
+        bool enter = true;
+        bool exit = true;
+        if constexpr (requires { &T::OnTriggerEnter2D; })
+            enter = !std::is_same_v<decltype(&T::OnTriggerEnter2D), Base>;
+        if constexpr (requires { &T::OnTriggerExit2D; })
+            exit = !std::is_same_v<decltype(&T::OnTriggerExit2D), Base>;
+        return enter || exit;
+    }
     // Called where a component is built, with its exact type: the frame
-    // loop passes over one that declares no frame hooks.
+    // loop passes over one that declares no frame hooks, and contacts over
+    // one that declares no trigger hooks.
     template <class T>
     void BuiltAs() {
         _frameHooks = DeclaresFrameHooks<T>();
+        _triggerHooks = DeclaresTriggerHooks<T>();
     }
     bool TakesFrameHooks() const { return _frameHooks; }
+    bool TakesTriggerHooks() const { return _triggerHooks; }
     bool HasStarted() const { return _started; }
 
 private:
@@ -111,6 +126,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _frameHooks = true;  // until built as a type known to have none
+    bool _triggerHooks = true;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -9,6 +9,7 @@ namespace Engine {
 
 void Transform::Moved() {
     _localValid = false;
+    _positionValid = false;
     if (!_worldValid)
         return;  // nothing below holds a matrix either
     _worldValid = false;
@@ -28,28 +29,37 @@ Matrix4x4 Transform::LocalMatrix() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    return WorldMatrix();
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
     if (_worldValid)
         return _worldMatrix;
     // The parent's first, so that this one may be kept.
     bool keep = _cacheable;
     if (keep && _parent != nullptr) {
-        _parent->LocalToWorldMatrix();
+        _parent->WorldMatrix();
         keep = _parent->_worldValid;
     }
     Matrix4x4 m = LocalMatrix();
     for (const Transform* p = _parent; p != nullptr; p = p->_parent)
         m = p->LocalMatrix() * m;
-    if (keep) {
-        _worldMatrix = m;
-        _worldValid = true;
-    }
-    return m;
+    _worldMatrix = m;
+    _worldValid = keep;
+    return _worldMatrix;
 }
 
 Vector3 Transform::Position() const {
     if (_parent == nullptr)
         return LocalPosition();
-    return _parent->LocalToWorldMatrix().MultiplyPoint(LocalPosition());
+    if (_positionValid)
+        return _position;
+    Vector3 p = _parent->WorldMatrix().MultiplyPoint(LocalPosition());
+    if (_cacheable && _parent->_worldValid) {
+        _position = p;
+        _positionValid = true;
+    }
+    return p;
 }
 
 void Transform::SetPosition(Vector3 position) {

@@ -114,10 +114,15 @@ private:
     // product the walk up the hierarchy gives (same order, same floats).
     // One is kept only while its parent's is: a transform without a cached
     // matrix has none cached below it.
+    // The place is kept the same way, while the parent's matrix is.
+    const Matrix4x4& WorldMatrix() const;
+
     mutable Matrix4x4 _localMatrix;
     mutable Matrix4x4 _worldMatrix;
+    mutable Vector3 _position;
     mutable bool _localValid = false;
     mutable bool _worldValid = false;
+    mutable bool _positionValid = false;
     bool _cacheable = true;
 };
 
