@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/BootScene.h"
@@ -204,6 +205,11 @@ struct BadLoad {
     // A unit row whose template key is changed to `reason` (0: none).
     int brokenUnitRow = 0;
 };
+
+// Test listings name the case rather than dumping its bytes.
+void PrintTo(const BadLoad& load, std::ostream* out) {
+    *out << load.name;
+}
 
 class FailedLoad : public StageRunTest, public ::testing::WithParamInterface<BadLoad> {};
 
