@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/BootScene.h"
@@ -54,6 +55,7 @@
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "tests/app/PlayScript.h"
+#include "tests/app/StageRunTest.h"
 #include "tests/presentation/PresentationTest.h"
 
 namespace {
@@ -64,83 +66,8 @@ using Quarn::Stage::StageController;
 using Vexil::Mendro::ECampTeam;
 using Vexil::Mendro::ECurrency;
 
-// An owned artifact giving the buff: the record the registry already holds
-// for it (the lobby registers the table's), or a new one.
-void OwnArtifact(Vexil::Mendro::EBuff buff, float value) {
-    using Quarn::Lobby::PlayableArtifactHelper;
-    for (const Quarn::Lobby::ArtifactRecord& record : PlayableArtifactHelper::Artifacts()) {
-        if (record->Buff == buff) {
-            record->Value = value;
-            record->SetUsable(true);
-            return;
-        }
-    }
-    auto record = std::make_shared<Quarn::Lobby::ArtifactData>();
-    record->ID = 90000 + static_cast<int>(buff);
-    record->Buff = buff;
-    record->Value = value;
-    record->IsUsable = true;
-    PlayableArtifactHelper::TryAddArtifactData(record->ID, record);
-}
-
-class StageRunTest : public ZembrantTest::EngineTest {
-protected:
-    void Boot() {
-        std::string error;
-        ASSERT_TRUE(Zembrant::LoadBootScene(error)) << error;
-        auto* boot = Engine::World::Find("BootScene")->GetComponent<Quarn::Data::GameInitializer>();
-        // The stage is entered as --stage enters it, in the lobby's place.
-        boot->HandOverToScene();
-        ASSERT_TRUE(
-            StepUntil([&] { return boot->IsFinished() || boot->IsShowingError(); }, 60 * 10));
-        ASSERT_TRUE(boot->IsFinished());
-        Quarn::Lobby::PlayableUpgradeHelper::Initialize();
-        // The stage's tutorials would stop the run at the first purchase.
-        Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstUnitSpawn, true);
-        Save().TutorialData().SetTutorial(Quarn::Data::ETutorial::FirstAdWatch, true);
-    }
-
-    static InGameManager& Manager() { return InGameManager::Instance(); }
-    static Quarn::Data::SaveData_User& Save() {
-        return *Quarn::Data::DataManager::Instance().GetData<Quarn::Data::SaveData_User>();
-    }
-
-    // Stage `level` from the asset `key`, as the lobby's start would ask.
-    void Load(int level, const std::string& key) {
-        InGameManager::SetGameState(EGameState::InGame);
-        Manager().LoadStage(level, key, "Stage").Forget();
-        ASSERT_TRUE(StepUntil([] { return !Manager().IsLoading(); }, 60 * 20));
-    }
-
-    void Enter() {
-        Load(1, "Stage_01");
-        ASSERT_NE(Manager().Stage(), nullptr);
-        ASSERT_NE(Manager().View(), nullptr);
-        Log().Clear();
-    }
-
-    void RunSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f)); }
-
-    // Back in the lobby with nothing of the stage left, and nothing of it
-    // running 600 frames on.
-    void ExpectTheStageGoneForGood() {
-        ASSERT_TRUE(StepUntil([] { return InGameManager::GameState() == EGameState::Lobby; }, 600));
-        Step(600);
-        EXPECT_EQ(Manager().Stage(), nullptr);
-        EXPECT_EQ(Manager().View(), nullptr);
-        EXPECT_EQ(Engine::World::Find("InGameMainCanvas"), nullptr);
-        EXPECT_TRUE(Quarn::Units::PoolManager::Instance().SpawnedUnits().empty());
-        EXPECT_EQ(Log().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
-        ExpectUncovered();
-    }
-
-    static void ExpectUncovered() {
-        auto* cover = Quarn::SimpleLoading::SimpleLoadingManager::Instance().View();
-        ASSERT_NE(cover, nullptr);
-        EXPECT_FALSE(cover->IsFading());
-        EXPECT_FALSE(cover->GetGameObject()->ActiveSelf()) << "the cover stays";
-    }
-};
+using StageRunTests::OwnArtifact;
+using StageRunTests::StageRunTest;
 
 // The menu's exit during the result's delay, then the result's own button
 // and a late advertisement answer: the run is credited the first time only.
@@ -278,6 +205,11 @@ struct BadLoad {
     // A unit row whose template key is changed to `reason` (0: none).
     int brokenUnitRow = 0;
 };
+
+// Test listings name the case rather than dumping its bytes.
+void PrintTo(const BadLoad& load, std::ostream* out) {
+    *out << load.name;
+}
 
 class FailedLoad : public StageRunTest, public ::testing::WithParamInterface<BadLoad> {};
 
