@@ -51,6 +51,7 @@ void SdlGraphics::SetColor(Color c) {
 }
 
 void SdlGraphics::Clear(Color c) {
+    _viewOpaque = Byte(c.a) == 255;
     SetColor(c);
     SDL_RenderClear(_renderer);
 }

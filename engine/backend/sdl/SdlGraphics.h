@@ -42,6 +42,9 @@ public:
 
     // Once per frame, after the frame is drawn.
     void EndFrame();
+    // Whether every pixel of the view is opaque: the last clear was, and
+    // drawing over an opaque pixel keeps it so.
+    bool ViewOpaque() const { return _viewOpaque; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
 private:
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<bool> _alive;
     std::map<const void*, SilhouetteEntry> _silhouettes;
     Grey::Cache<Texture> _greys;
+    bool _viewOpaque = false;
 };
 
 }  // namespace Engine
