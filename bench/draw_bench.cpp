@@ -6,11 +6,17 @@
 // Then 100, 1,000 and 5,000 small scaled sprites through both renderers and
 // through the null back end, where a frame runs the pre-draw steps but draws
 // nothing; the sort alone is measured as well, since the null back end
-// skips it.
+// skips it. Beside the wall time, each drawn case gives the CPU time of all
+// the program's threads per frame: a software rasteriser draws on threads of
+// its own, and on a busy machine that total, not the main thread, sets the
+// frame time. With ZEMBRANT_DRAW_BENCH_SHOTS naming a folder, each drawn
+// stage case writes its first measured frame's picture there as a PNG (the
+// same frame on every run, so two builds' pictures can be compared).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +49,24 @@ const char* DrawingLabel(Drawing drawing) {
     return "";
 }
 
+// CPU seconds used so far by every thread of the program.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Steps frames for the benchmark's iterations, counting the CPU time of all
+// threads per frame in milliseconds.
+void StepFrames(benchmark::State& state) {
+    double start = ProcessCpuSeconds();
+    for (auto _ : state)
+        Runtime::Step();
+    double used = ProcessCpuSeconds() - start;
+    state.counters["all_threads_cpu_ms"] =
+        benchmark::Counter(used * 1000.0, benchmark::Counter::kAvgIterations);
+}
+
 // The name of the renderer SDL made for the game's window.
 std::string RendererName() {
     for (Uint32 id = 1; id < 8; ++id) {
@@ -64,8 +88,16 @@ void DrawStage(benchmark::State& state, Drawing drawing) {
     if (!ready) {
         state.SkipWithError("the stage did not start");
     } else {
-        for (auto _ : state)
-            Runtime::Step();
+        if (const char* shots = std::getenv("ZEMBRANT_DRAW_BENCH_SHOTS")) {
+            std::string error;
+            std::error_code made;
+            std::filesystem::create_directories(shots, made);
+            auto file =
+                std::filesystem::path(shots) / (std::string(DrawingLabel(drawing)) + ".png");
+            if (drawing != Drawing::Headless && !Runtime::GetBackend().SaveScreenshot(file, error))
+                state.SkipWithError(error.c_str());
+        }
+        StepFrames(state);
         state.SetLabel(std::string(DrawingLabel(drawing)) + ": " + RendererName());
     }
     ZembrantBench::StopGame();
@@ -124,8 +156,7 @@ void DrawSprites(benchmark::State& state, Drawing drawing) {
     int count = static_cast<int>(state.range(0));
     BuildScene(count);
     Runtime::Step();
-    for (auto _ : state)
-        Runtime::Step();
+    StepFrames(state);
     state.SetItemsProcessed(state.iterations() * count);
     state.SetLabel(std::string(DrawingLabel(drawing)) + ": " + RendererName());
     Runtime::Shutdown();

@@ -75,10 +75,13 @@ void BM_Session(benchmark::State& state) {
     state.counters["rewrites_per_stage"] = stageRewrites;
     state.counters["rewrites_per_lobby_visit"] = lobbyRewrites;
 }
-// Headless: drawn through Mesa's software rasteriser the same session takes
-// minutes on a machine without a GPU.
+// Headless, and in an offscreen window through the renderer SDL picks first,
+// whose driver (Mesa's, on a machine without a GPU) and decoded sounds take
+// their share of the resident set. Drawn through Mesa's software rasteriser
+// the windowed session takes a few minutes.
 BENCHMARK(BM_Session)
     ->Arg(static_cast<int>(Drawing::Headless))
+    ->Arg(static_cast<int>(Drawing::DefaultRenderer))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

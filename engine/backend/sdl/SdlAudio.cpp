@@ -1,14 +1,21 @@
-// Sound through SDL2_mixer: one mixer channel per playing voice. Where no
+// Sound through SDL2_mixer: one mixer channel per playing voice. Long clips
+// (background music) are streamed from their file as the mixer's one music
+// stream instead of decoded whole into memory, where a track at the mixer's
+// rate takes megabytes; starting one stream stops the one before. Where no
 // audio device opens (a server, CI) the game goes on with the silent device.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavInfo.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -18,6 +25,26 @@ constexpr int FREQUENCY = 44100;
 constexpr int CHANNELS = 2;
 constexpr int CHUNK_SIZE = 1024;
 constexpr int MIXER_CHANNELS = 32;
+// Clips at least this long stream; shorter ones (sound effects, which may
+// overlap) are decoded once.
+constexpr double STREAM_SECONDS = 4.0;
+
+// What a clip's native handle holds: a decoded chunk or an open stream. A
+// stream is closed with its device, since the mixer's decoders go with it;
+// a clip that outlives the device then plays nothing.
+struct SdlClip {
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+    ~SdlClip() { Close(); }
+    void Close() {
+        if (chunk != nullptr)
+            Mix_FreeChunk(chunk);
+        if (music != nullptr)
+            Mix_FreeMusic(music);
+        chunk = nullptr;
+        music = nullptr;
+    }
+};
 
 int MixVolume(float volume) {
     float v = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
@@ -33,6 +60,11 @@ public:
 
     ~SdlAudioDevice() override {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& stream : _streams) {
+            if (auto clip = stream.lock())
+                clip->Close();
+        }
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -41,20 +73,38 @@ public:
     bool IsSilent() const override { return false; }
 
     bool LoadClip(AudioClip& clip, const std::filesystem::path& file, std::string& error) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-        if (chunk == nullptr) {
+        auto loaded = std::make_shared<SdlClip>();
+        std::optional<double> wavSeconds = WavDuration(file);
+        if (!wavSeconds || *wavSeconds >= STREAM_SECONDS) {
+            // Other formats tell their length once opened as a stream.
+            loaded->music = Mix_LoadMUS(file.string().c_str());
+            double seconds = loaded->music != nullptr ? Mix_MusicDuration(loaded->music) : -1.0;
+            if (seconds >= STREAM_SECONDS) {
+                clip.file = file.string();
+                clip.length = static_cast<float>(seconds);
+                std::erase_if(_streams, [](const auto& s) { return s.expired(); });
+                _streams.push_back(loaded);
+                clip.native = std::move(loaded);
+                return true;
+            }
+            loaded->Close();
+        }
+        loaded->chunk = Mix_LoadWAV(file.string().c_str());
+        if (loaded->chunk == nullptr) {
             error = "cannot decode " + file.string() + ": " + Mix_GetError();
             return false;
         }
         clip.file = file.string();
-        clip.length = Seconds(chunk->alen);
-        clip.native = std::shared_ptr<void>(
-            chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        clip.length = Seconds(loaded->chunk->alen);
+        clip.native = std::move(loaded);
         return true;
     }
 
     int Play(const AudioClip& clip, float volume, bool loop) override {
-        auto* chunk = static_cast<Mix_Chunk*>(clip.native.get());
+        const auto* loaded = static_cast<const SdlClip*>(clip.native.get());
+        if (loaded != nullptr && loaded->music != nullptr)
+            return PlayStream(loaded->music, volume, loop);
+        Mix_Chunk* chunk = loaded != nullptr ? loaded->chunk : nullptr;
         if (chunk == nullptr)
             return 0;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -71,6 +121,11 @@ public:
     }
 
     void Stop(int voice) override {
+        if (voice != 0 && voice == _streamVoice) {
+            Mix_HaltMusic();
+            _streamVoice = 0;
+            return;
+        }
         int channel = ChannelOf(voice);
         if (channel >= 0)
             Mix_HaltChannel(channel);
@@ -78,17 +133,33 @@ public:
     }
 
     void SetVolume(int voice, float volume) override {
+        if (voice != 0 && voice == _streamVoice) {
+            Mix_VolumeMusic(MixVolume(volume));
+            return;
+        }
         int channel = ChannelOf(voice);
         if (channel >= 0)
             Mix_Volume(channel, MixVolume(volume));
     }
 
     bool IsPlaying(int voice) const override {
+        if (voice != 0 && voice == _streamVoice)
+            return Mix_PlayingMusic() != 0;
         int channel = ChannelOf(voice);
         return channel >= 0 && Mix_Playing(channel) != 0;
     }
 
 private:
+    int PlayStream(Mix_Music* music, float volume, bool loop) {
+        Mix_HaltMusic();
+        _streamVoice = 0;
+        Mix_VolumeMusic(MixVolume(volume));
+        if (Mix_PlayMusic(music, loop ? -1 : 0) != 0)
+            return 0;
+        _streamVoice = _next++;
+        return _streamVoice;
+    }
+
     // The channel still playing this voice, or -1 once another voice took it.
     int ChannelOf(int voice) const {
         auto it = _voiceChannel.find(voice);
@@ -115,6 +186,8 @@ private:
 
     std::vector<int> _channelVoice;  // channel -> the voice that last took it
     std::unordered_map<int, int> _voiceChannel;
+    std::vector<std::weak_ptr<SdlClip>> _streams;
+    int _streamVoice = 0;  // the voice of the music stream, while it is the latest
     int _next = 1;
     int _frequency = FREQUENCY;
     Uint16 _format = MIX_DEFAULT_FORMAT;

@@ -99,8 +99,21 @@ public:
         ThirdPartyAllocations ignoreDriverAllocations;
         _graphics->EndFrame();
         SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        int outWidth = 0;
+        int outHeight = 0;
+        SDL_GetRendererOutputSize(_renderer, &outWidth, &outHeight);
+        if (outWidth == _width && outHeight == _height && _graphics->ViewOpaque()) {
+            // The view covers the window pixel for pixel and hides what is
+            // below: copied as it is, without a clear, filtering or blending,
+            // it shows the same and costs a rasteriser far less.
+            SDL_SetTextureScaleMode(_view, SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(_view, SDL_BLENDMODE_NONE);
+        } else {
+            SDL_SetTextureScaleMode(_view, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(_view, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+        }
         SDL_RenderCopy(_renderer, _view, nullptr, nullptr);
         SDL_RenderPresent(_renderer);
         _drewFrame = true;

@@ -23,7 +23,21 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
+// The user data of a texture whose every pixel is opaque.
+char OPAQUE_TAG = 0;
+
 }  // namespace
+
+void MarkIfOpaque(SDL_Texture* texture, const uint8_t* rgba, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + static_cast<ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 255)
+                return;
+        }
+    }
+    SDL_SetTextureUserData(texture, &OPAQUE_TAG);
+}
 
 std::shared_ptr<void> AdoptSdlTexture(SDL_Texture* texture) {
     std::weak_ptr<bool> life = RendererLife();
@@ -51,6 +65,7 @@ void SdlGraphics::SetColor(Color c) {
 }
 
 void SdlGraphics::Clear(Color c) {
+    _viewOpaque = Byte(c.a) == 255;
     SetColor(c);
     SDL_RenderClear(_renderer);
 }
@@ -80,15 +95,21 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
             return;
     }
     _scratch.resize(static_cast<size_t>(vertexCount));
+    bool opaqueColors = true;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         SDL_Vertex& out = _scratch[static_cast<size_t>(i)];
         out.position = {v.position.x, _size.y - v.position.y};
         out.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
         out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+        opaqueColors = opaqueColors && out.color.a == 255;
     }
     if (native != nullptr) {
-        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        // Blending an opaque texel over the view gives the texel: skip reading
+        // what is below (a full-view background is most of a rasteriser's frame).
+        bool opaque = blend == BlendMode::Alpha && opaqueColors &&
+                      SDL_GetTextureUserData(native) == &OPAQUE_TAG;
+        SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
     }
@@ -155,6 +176,7 @@ std::shared_ptr<Texture> SdlGraphics::CreateTexture(int width, int height,
                                                 SDL_TEXTUREACCESS_STATIC, width, height);
         if (native != nullptr) {
             SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4);
+            MarkIfOpaque(native, rgba.data(), width, height, width * 4);
             SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
             texture->native = AdoptSdlTexture(native);

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing through SDL's renderer into the game-view texture.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -18,6 +19,9 @@ namespace Engine {
 // the last handle, unless its renderer has gone first (SDL freed it then):
 // assets may outlive a runtime, as they do between tests.
 std::shared_ptr<void> AdoptSdlTexture(SDL_Texture* texture);
+// Notes on the texture that all its RGBA8 pixels are opaque (when they are),
+// so that drawing it needs no blending.
+void MarkIfOpaque(SDL_Texture* texture, const uint8_t* rgba, int width, int height, int pitch);
 
 class SdlGraphics : public Graphics {
 public:
@@ -42,6 +46,9 @@ public:
 
     // Once per frame, after the frame is drawn.
     void EndFrame();
+    // Whether every pixel of the view is opaque: the last clear was, and
+    // drawing over an opaque pixel keeps it so.
+    bool ViewOpaque() const { return _viewOpaque; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
 private:
@@ -63,6 +70,7 @@ private:
     std::shared_ptr<bool> _alive;
     std::map<const void*, SilhouetteEntry> _silhouettes;
     Grey::Cache<Texture> _greys;
+    bool _viewOpaque = false;
 };
 
 }  // namespace Engine

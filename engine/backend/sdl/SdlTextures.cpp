@@ -30,6 +30,8 @@ std::shared_ptr<Texture> SdlLoadTexture(SDL_Renderer* renderer, const std::files
         SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, rgba);
         if (native != nullptr) {
             SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+            MarkIfOpaque(native, static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                         rgba->pitch);
             // Adopted, so a sprite that outlives its renderer does not free
             // the texture a second time.
             texture->native = AdoptSdlTexture(native);
