@@ -284,9 +284,11 @@ TEST_F(SceneTest, AKeptPlaceFollowsEveryChangeAboveIt) {
         EXPECT_EQ(mid->Position(), WalkedPosition(mid)) << c.name;
         leaf->SetLocalPosition({-0.3f, 0.2f, 0});
         EXPECT_EQ(leaf->Position(), WalkedPosition(leaf)) << c.name;
+        // Asked before anything goes: a parent's destruction takes mid with it.
+        bool midStandsAlone = mid->Parent() == nullptr;
         Engine::DestroyImmediate(root->GetGameObject());
         Engine::DestroyImmediate(other->GetGameObject());
-        if (mid->Parent() == nullptr)
+        if (midStandsAlone)
             Engine::DestroyImmediate(mid->GetGameObject());
     }
 }
