@@ -116,6 +116,25 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
     SDL_RenderGeometry(_renderer, native, _scratch.data(), vertexCount, indices, indexCount);
 }
 
+void SdlGraphics::CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Color& clear,
+                           const std::function<void()>& then) {
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, mode);
+    then();
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+}
+
 SDL_Texture* SdlGraphics::Silhouette(SDL_Texture* texture) {
     int w = 0;
     int h = 0;
@@ -124,25 +143,13 @@ SDL_Texture* SdlGraphics::Silhouette(SDL_Texture* texture) {
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (out == nullptr)
         return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(_renderer, &clip);
-    bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_SetRenderTarget(_renderer, out);
-    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 0);
-    SDL_RenderClear(_renderer);
-    // Copy colour and alpha as they are, then add white: the colour saturates
+    // Colour and alpha as they are, then white added: the colour saturates
     // and the alpha is left as the texture's.
-    SDL_BlendMode mode;
-    SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
-    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
-    SDL_RenderFillRect(_renderer, nullptr);
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    CopyOnto(out, texture, SDL_Color{255, 255, 255, 0}, [this] {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+        SDL_RenderFillRect(_renderer, nullptr);
+    });
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_ADD);
     SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
     return out;

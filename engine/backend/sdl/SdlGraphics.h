@@ -1,6 +1,7 @@
 #pragma once
 // Drawing through SDL's renderer into the game-view texture.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace Engine {
 
@@ -57,6 +59,11 @@ private:
     SDL_Texture* Silhouette(SDL_Texture* texture);
     // A texture's pixels as RGBA8, top row first, read back through a target.
     bool ReadTexture(SDL_Texture* texture, int width, int height, std::vector<uint8_t>& rgba);
+    // Copies `texture` unblended, colour and alpha as they are, onto `target`
+    // cleared to `clear`; `then` runs while `target` is still drawn to, and
+    // the renderer's own target and clip are given back afterwards.
+    void CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Color& clear,
+                  const std::function<void()>& then);
     struct SilhouetteEntry {
         std::weak_ptr<void> original;
         std::shared_ptr<void> silhouette;

@@ -36,23 +36,12 @@ bool SdlGraphics::ReadTexture(SDL_Texture* texture, int width, int height,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (target == nullptr)
         return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(_renderer, &clip);
-    bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_SetRenderTarget(_renderer, target);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_BlendMode mode;
-    SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(texture, mode);
-    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                                     width * 4) == 0;
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    bool read = false;
+    CopyOnto(target, texture, SDL_Color{0, 0, 0, 0}, [&] {
+        rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                    width * 4) == 0;
+    });
     SDL_DestroyTexture(target);
     return read;
 }
