@@ -225,19 +225,11 @@ std::string PlayTest::ScreenState(const std::string& path) {
         }
         state += "\n";
     }
-    for (Engine::GameObject* root : Engine::World::Roots()) {
-        if (!root->ActiveInHierarchy())
-            continue;
-        for (auto* tutorial : root->GetComponentsInChildren<Quarn::Lobby::ButtonClickTutorial>()) {
-            Engine::Button* copy = tutorial->CopyButton();
-            Engine::Vector2 centre;
-            if (!tutorial->IsShown() || copy == nullptr || !CentreOf(*copy, centre))
-                continue;
-            state += "tutorial copy at " + std::to_string(static_cast<int>(centre.x)) + "," +
-                     std::to_string(static_cast<int>(centre.y)) + ", under the finger:";
-            for (const auto& hit : Engine::EventSystem::RaycastAll(centre))
-                state += " " + PathOf(hit.gameObject) + ";";
-        }
+    for (Engine::Vector2 centre : ShownTutorialCopies()) {
+        state += "tutorial copy at " + std::to_string(static_cast<int>(centre.x)) + "," +
+                 std::to_string(static_cast<int>(centre.y)) + ", under the finger:";
+        for (const auto& hit : Engine::EventSystem::RaycastAll(centre))
+            state += " " + PathOf(hit.gameObject) + ";";
     }
     return state + (state.find("tutorial") == std::string::npos ? "no tutorial up" : "");
 }
@@ -252,7 +244,8 @@ bool PlayTest::ClosePurchasePopup() {
     return false;
 }
 
-bool PlayTest::PressTutorialCopy() {
+std::vector<Engine::Vector2> PlayTest::ShownTutorialCopies() {
+    std::vector<Engine::Vector2> centres;
     for (Engine::GameObject* root : Engine::World::Roots()) {
         if (!root->ActiveInHierarchy())
             continue;
@@ -261,12 +254,19 @@ bool PlayTest::PressTutorialCopy() {
             Engine::Vector2 centre;
             if (!tutorial->IsShown() || copy == nullptr || !CentreOf(*copy, centre))
                 continue;
-            if (!ClosePurchasePopup())
-                TapAt(centre);
-            return true;
+            centres.push_back(centre);
         }
     }
-    return false;
+    return centres;
+}
+
+bool PlayTest::PressTutorialCopy() {
+    std::vector<Engine::Vector2> copies = ShownTutorialCopies();
+    if (copies.empty())
+        return false;
+    if (!ClosePurchasePopup())
+        TapAt(copies.front());
+    return true;
 }
 
 int PlayTest::FollowTutorial(int maxFrames) {

@@ -87,6 +87,8 @@ protected:
     // A tutorial's highlighted copy, pressed when one is up (after closing
     // what a purchase brought up over it); true if something was pressed.
     bool PressTutorialCopy();
+    // The screen centres of the tutorial copies shown now.
+    static std::vector<Engine::Vector2> ShownTutorialCopies();
     // What covers the screen now (a tutorial's copy and what is on top of
     // it), for failure messages.
     static std::string ScreenState(const std::string& path = "");

@@ -61,6 +61,21 @@ protected:
         EXPECT_EQ(file["stage_level"], save.UserData().StageLevel());
     }
 
+    // Starts the selected stage from the Stage tab's button.
+    void StartFromTheLobby() {
+        ASSERT_TRUE(CanPress(LOBBY_START)) << ScreenState();
+        Press(LOBBY_START);
+        ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
+    }
+
+    // Gives up the running stage through the in-game menu.
+    void LeaveThroughTheMenu() {
+        Press(MENU);
+        ASSERT_TRUE(WaitShown(MENU_EXIT, 60));
+        Press(MENU_EXIT);
+        ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
+    }
+
     // Leaves the result through its plain button; back in the lobby.
     void ClaimToLobby() {
         ASSERT_TRUE(WaitShown(CLAIM, 60 * 5));
@@ -216,9 +231,7 @@ TEST_F(WholeLoopTest, AStageLeftThroughTheMenuCreditsTheRunOnceAndLeavesNothingB
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     Press(TAB_STAGE);
     Step(10);
-    ASSERT_TRUE(CanPress(LOBBY_START));
-    Press(LOBBY_START);
-    ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
+    ASSERT_NO_FATAL_FAILURE(StartFromTheLobby());
     StageController* stage = InGameManager::Instance().Stage();
     ASSERT_TRUE(StepUntil([&] { return stage->StageLevel() != 0; }, 60));
     EXPECT_EQ(stage->StageLevel(), 2);
@@ -251,10 +264,7 @@ TEST_F(WholeLoopTest, AStageLeftThroughTheMenuCreditsTheRunOnceAndLeavesNothingB
     Press(LOBBY_START);
     ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
     PlayStageToResult(true, false, 60 * 20);
-    Press(MENU);
-    ASSERT_TRUE(WaitShown(MENU_EXIT, 60));
-    Press(MENU_EXIT);
-    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
+    ASSERT_NO_FATAL_FAILURE(LeaveThroughTheMenu());
     Step(60 * 30 + 60);
     EXPECT_EQ(Engine::World::ObjectCount(), objects);
     EXPECT_EQ(Engine::Scheduler::PendingCount(), waits);
@@ -275,10 +285,7 @@ TEST_F(WholeLoopTest, AnUpgradeBoughtInTheLobbyIsSeenInTheNextStage) {
     ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
     Step(30);
     int orchardBefore = InGameManager::Instance().Stage()->TreeController()->OrchardAmount();
-    Press(MENU);
-    ASSERT_TRUE(WaitShown(MENU_EXIT, 60));
-    Press(MENU_EXIT);
-    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 60 * 10));
+    ASSERT_NO_FATAL_FAILURE(LeaveThroughTheMenu());
     Step(60);
 
     // The tab opens the upgrade guide, which is followed through first.
@@ -301,9 +308,7 @@ TEST_F(WholeLoopTest, AnUpgradeBoughtInTheLobbyIsSeenInTheNextStage) {
               depots + 2);
     Press(TAB_STAGE);
     Step(5);
-    ASSERT_TRUE(CanPress(LOBBY_START));
-    Press(LOBBY_START);
-    ASSERT_TRUE(StepUntil([&] { return InStage(); }, 60 * 20));
+    ASSERT_NO_FATAL_FAILURE(StartFromTheLobby());
     Step(30);
     EXPECT_GT(InGameManager::Instance().Stage()->TreeController()->OrchardAmount(), orchardBefore)
         << "the stage's orchard grows with the depots";
