@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "bench/BenchRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/task/Task.h"
@@ -52,18 +52,9 @@ struct Stage {
     bool ready = false;
 
     Stage() {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::RuntimeConfig config;
-        config.headless = true;
-        config.dataDir = std::filesystem::temp_directory_path() / "zembrant-stage-bench";
-        std::filesystem::remove_all(config.dataDir);
-        config.seed = 1;
-        std::filesystem::path source = ZEMBRANT_SOURCE_DIR;
-        std::filesystem::path binary = ZEMBRANT_BINARY_DIR;
-        config.contentRoots = {binary / "content", source / "content"};
-        config.resourceRoots = {binary / "content" / "resources", source / "content" / "resources"};
-        std::string error;
-        if (!Engine::Runtime::Initialize(config, error))
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                    "zembrant-stage-bench");
+        if (!ZembrantBench::StartWithGameContent("stage-bench"))
             return;
         Finish(Quarn::Statics::StaticDataManager::LoadAllData());
         Quarn::Data::DataManager::Instance().Initialize();
